@@ -1,0 +1,32 @@
+#include "platform/core/error.h"
+
+#include <utility>
+
+#include <fmt/core.h>
+
+namespace Core {
+
+Exception::Exception(const std::string& message, std::exception_ptr inner)
+    : std::runtime_error(message), inner_(std::move(inner)) {}
+
+std::string ErrorText(const std::exception_ptr& error) {
+    if (!error) return {};
+    try {
+        std::rethrow_exception(error);
+    } catch (const Exception& known) {
+        return known.Inner() ? known.Message() + " ---> " + ErrorText(known.Inner()) : known.Message();
+    } catch (const std::exception& other) {
+        return other.what();
+    } catch (...) {
+        return "Unknown error";
+    }
+}
+
+std::size_t CheckIndex(std::ptrdiff_t index, std::size_t count) {
+    if (index < 0 || std::cmp_greater_equal(index, count)) {
+        throw IndexError(fmt::format("Index {} is outside a collection of {}", index, count));
+    }
+    return static_cast<std::size_t>(index);
+}
+
+}  // namespace Core
