@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/log.h"
+#include "platform/core/diagnostics.h"
 #include "platform/core/task.h"
 
 namespace Core::Dispatcher {
@@ -22,7 +22,7 @@ void RunLogged(Work work) {
     try {
         work();
     } catch (...) {
-        Log::Exception(std::current_exception());
+        Unhandled::Report(std::current_exception());
     }
 }
 

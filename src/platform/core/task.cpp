@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "platform/core/diagnostics.h"
 #include "platform/core/error.h"
-#include "platform/core/log.h"
 
 namespace Core {
 namespace Detail {
@@ -49,7 +49,7 @@ FrameList& Frames() {
 }  // namespace
 
 TaskOutcome::~TaskOutcome() {
-    if (error_ && !observed_) Log::Exception(error_, "a task that nobody awaited");
+    if (error_ && !observed_) Unhandled::Report(error_, "a task that nobody awaited");
 }
 
 bool TaskOutcome::IsCompleted() const {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace Core {
+
+/// A 128-bit identifier, all zero by default.
+class Guid {
+public:
+    /// A random one (version 4), from the system's generator: no seed affects it.
+    static Guid New();
+
+    /// 32 lower-case hexadecimal digits in groups of 8, 4, 4, 4 and 12, joined by "-".
+    std::string ToText() const;
+
+    friend bool operator==(const Guid&, const Guid&) = default;
+
+private:
+    std::array<std::uint8_t, 16> bytes_{};
+};
+
+}  // namespace Core
