@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/core/reflection.h"
+#include "platform/scene/scene_item.h"
+
+namespace Engine {
+
+/// A part of a scene object. Engine parts such as colliders derive from this; game logic derives from Behaviour.
+///
+/// A component needs a default constructor, which must not touch the scene. Its described fields and read-write
+/// properties are what scene files set and clones copy, all before any hook; so a setter must also work on a component
+/// that has not been created yet, whose siblings may still be incomplete.
+///
+/// The engine calls the hooks. An exception from one is logged with the object's path, and the frame goes on.
+class Component : public SceneItem {
+public:
+    /// The component's own switch, "enabled" in files.
+    bool IsEnabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+
+    /// True between OnActivate and OnDeactivate: enabled, on an object that is active.
+    bool IsActive() const { return active_; }
+
+    /// Whether OnCreate has been reached.
+    bool IsCreated() const { return created_; }
+
+    const Core::Type& GetType() const final { return type_ ? *type_ : SceneItem::GetType(); }
+
+    /// For engine parts: the component is on its object and has its values, whether or not the object is active and
+    /// even inside a template. Comes before any OnCreate, parents first. An error here fails the load or clone.
+    virtual void OnLoaded() {}
+
+    /// Once, the first time that its object is active, even when the component is disabled.
+    virtual void OnCreate() {}
+
+    /// Each time it becomes active or stops being so, the latter also right before OnTeardown.
+    virtual void OnActivate() {}
+    virtual void OnDeactivate() {}
+
+    /// Once, when it is destroyed, if OnCreate has run. Refs to it and its object still hold.
+    virtual void OnTeardown() {}
+
+    /// Its object, or an ancestor, got another parent or place among its siblings. `moved` is the one that did.
+    /// Also called on inactive components.
+    virtual void OnHierarchyChanged(Transform& /*moved*/, bool /*keptWorldPlacement*/) {}
+
+    /// Its object was put on another layer. Also called on inactive components.
+    virtual void OnLayerChanged() {}
+
+    /// After WatchTransform: the world placement has changed since it was last read. It is not called again until
+    /// someone reads the placement, so note it here and read it when needed. Must not change the scene.
+    virtual void OnTransformChanged() {}
+
+    static void Describe(Core::TypeBuilder<Component>& type);
+
+protected:
+    /// Turns OnTransformChanged on or off. This is how things that stand still cost nothing per frame.
+    void WatchTransform(bool watch);
+
+private:
+    friend class Behaviour;
+    friend class SceneObject;
+
+    /// Runs whichever hooks bring the component in line with its switches.
+    void Refresh();
+    void Teardown();
+    void RunHook(void (Component::*hook)());
+
+    // Where Behaviour joins and leaves the frame, whatever its subclasses do with the hooks.
+    virtual void ActivityChanged() {}
+    virtual void ObjectStopped() {}
+
+    const Core::Type* type_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool active_ = false;
+    bool dying_ = false;
+};
+
+/// Logs the exception being handled, with the path of the item's object. For engine code that calls into components.
+void ReportHookError(const SceneItem& item);
+
+}  // namespace Engine

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/object.h"
+
+namespace Engine {
+
+class World;
+
+/// The contents of project.yaml, at the top of the assets.
+struct ProjectSettings {
+    std::string name;
+    std::string id;  ///< As a store knows the application.
+    std::string version;
+    std::string bootScene;
+    std::vector<std::string> layers;         ///< The name of each object layer from 0 on.
+    std::vector<std::string> sortingLayers;  ///< From back to front.
+
+    static void Describe(Core::TypeBuilder<ProjectSettings>& type);
+};
+
+/// What a Loop is handed.
+struct LoopSettings {
+    std::vector<std::filesystem::path> assetFolders;  ///< Searched in order.
+    std::filesystem::path dataFolder;                 ///< Where the player's files go.
+    std::optional<std::uint64_t> seed;                ///< The same seed and the same steps give the same run.
+};
+
+/// Where the engine's services join the frame, in the order in which they run. Between them:
+///
+///     Input, Pointer; OnBegin; (OnFixedStep, Physics, Physics2D) for each fixed step; OnFrame; routines, delayed
+///     calls and continuations; Tweens, Animation, Particles; OnLateFrame; CameraRig, Audio, Layout, Draw;
+///     end-of-frame routines; Present; deferred destruction; a requested scene change.
+enum class Stage {
+    Input,
+    Pointer,
+    Physics,
+    Physics2D,
+    Tweens,
+    Animation,
+    Particles,
+    CameraRig,
+    Audio,
+    Layout,
+    Draw,
+    Present
+};
+
+/// The engine: a scene, its clocks and its services. The game, the tests and the benchmarks all step this one loop.
+/// There is at most one at a time, and it belongs to the thread that made it.
+class Loop {
+public:
+    explicit Loop(LoopSettings settings);
+
+    /// Quits, then releases the assets, then the services in reverse order of creation.
+    ~Loop();
+    Loop(const Loop&) = delete;
+    Loop& operator=(const Loop&) = delete;
+
+    /// Throws InvalidOperationError when there is none.
+    static Loop& Current();
+
+    /// Whether there is a loop. It stays true through Quit.
+    static bool IsPlaying();
+
+    /// Runs one frame that stands for `seconds` of real time. A negative or non-finite time counts as zero.
+    void Step(double seconds);
+
+    /// Tells the behaviours, through OnAppPause, when the state changes, and saves the preferences on a pause.
+    void SetPaused(bool paused);
+    bool IsPaused() const;
+
+    /// Asks whoever steps the loop to stop doing so.
+    void RequestQuit();
+    bool IsQuitRequested() const;
+
+    /// Calls OnAppQuit, destroys every object, saves the preferences and waits for pending tasks. Only the first call
+    /// does anything. Not for use inside a frame.
+    void Quit();
+    bool IsQuitting() const;
+
+    const LoopSettings& Settings() const;
+    const ProjectSettings& Project() const;
+
+    /// Runs `work` at that stage of every frame from now on. An exception from it is logged.
+    void Schedule(Stage stage, std::function<void()> work);
+
+    /// The current loop's one S, default-constructed on first use. A service usually schedules itself in its
+    /// constructor, so a part of the engine that no scene uses costs nothing.
+    template <class S>
+    static S& Service() {
+        if (!service_<S>) {
+            Loop& loop = Current();
+            service_<S> = new S;
+            loop.OnEnd([] {
+                delete service_<S>;
+                service_<S> = nullptr;
+            });
+        }
+        return *service_<S>;
+    }
+
+    /// The service if it exists; for destructors, which may run after the loop has gone.
+    template <class S>
+    static S* FindService() {
+        return service_<S>;
+    }
+
+private:
+    struct State;
+
+    template <class S>
+    static inline S* service_ = nullptr;
+
+    void OnEnd(void (*release)());
+    void Run(Stage stage);
+
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace Engine
