@@ -8,6 +8,7 @@
 
 #include "platform/core/error.h"
 #include "platform/core/number.h"
+#include "platform/core/reflection.h"
 #include "platform/core/regex.h"
 #include "platform/core/text.h"
 
@@ -174,5 +175,11 @@ std::string DateTime::ToText(std::string_view pattern) const {
     }
     return text;
 }
+
+void DateTime::Describe(TypeBuilder<DateTime>& type) {
+    type.Name("Core.DateTime").ValueType();
+    type.ConvertsFrom<std::string>([](const std::string& text) { return Parse(text); });
+}
+[[maybe_unused]] static const bool kRegistered = Types::Register(TypeOf<DateTime>(), "Core");
 
 }  // namespace Core

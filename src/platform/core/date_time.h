@@ -7,6 +7,9 @@
 
 namespace Core {
 
+template <class T>
+class TypeBuilder;
+
 /// Which clock a date-time was read from.
 enum class TimeKind { Unspecified, Utc, Local };
 
@@ -68,6 +71,8 @@ public:
     friend std::int64_t operator-(DateTime a, DateTime b) { return a.ticks_ - b.ticks_; }
     friend std::weak_ordering operator<=>(DateTime a, DateTime b) { return a.ticks_ <=> b.ticks_; }
     friend bool operator==(DateTime a, DateTime b) { return a.ticks_ == b.ticks_; }
+
+    static void Describe(TypeBuilder<DateTime>& type);
 
 private:
     std::int64_t ticks_ = 0;

@@ -8,6 +8,7 @@
 #include "platform/core/big_int.h"
 #include "platform/core/error.h"
 #include "platform/core/number.h"
+#include "platform/core/reflection.h"
 
 namespace Core {
 namespace {
@@ -81,5 +82,11 @@ Decimal operator*(const Decimal& a, const Decimal& b) {
 std::weak_ordering operator<=>(const Decimal& a, const Decimal& b) {
     return a.Shifted(kMaxPlaces) <=> b.Shifted(kMaxPlaces);
 }
+
+void Decimal::Describe(TypeBuilder<Decimal>& type) {
+    type.Name("Core.Decimal").ValueType();
+    type.ConvertsFrom<std::string>([](const std::string& text) { return Parse(text); });
+}
+[[maybe_unused]] static const bool kRegistered = Types::Register(TypeOf<Decimal>(), "Core");
 
 }  // namespace Core

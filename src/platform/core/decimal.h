@@ -10,6 +10,9 @@
 
 namespace Core {
 
+template <class T>
+class TypeBuilder;
+
 class BigInt;
 
 /// An exact decimal fraction, for money: a 96-bit whole number with a sign and up to 28 places after the point.
@@ -43,6 +46,8 @@ public:
     friend Decimal operator*(const Decimal& a, const Decimal& b);
     friend std::weak_ordering operator<=>(const Decimal& a, const Decimal& b);
     friend bool operator==(const Decimal& a, const Decimal& b) { return std::is_eq(a <=> b); }
+
+    static void Describe(TypeBuilder<Decimal>& type);
 
 private:
     explicit Decimal(const Digits& exact);

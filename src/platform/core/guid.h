@@ -1,10 +1,12 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
 namespace Core {
+
+template <class T>
+class TypeBuilder;
 
 /// A 128-bit identifier, all zero by default.
 class Guid {
@@ -17,8 +19,11 @@ public:
 
     friend bool operator==(const Guid&, const Guid&) = default;
 
+    static void Describe(TypeBuilder<Guid>& type);
+
 private:
-    std::array<std::uint8_t, 16> bytes_{};
+    std::uint64_t high_ = 0;
+    std::uint64_t low_ = 0;
 };
 
 }  // namespace Core
