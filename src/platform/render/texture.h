@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/assets/asset.h"
+#include "platform/scene/maths/color.h"
+#include "platform/scene/maths/shapes.h"
+
+namespace Engine {
+
+enum class TextureFilter { Nearest, Smooth };
+enum class TextureWrap { Clamp, Repeat };
+void Describe(Core::TypeBuilder<TextureFilter>& type);
+void Describe(Core::TypeBuilder<TextureWrap>& type);
+
+/// A picture of 32-bit pixels, row after row from the bottom left. It lives in memory and needs no graphics device;
+/// the renderer uploads it when it first draws it, and again after each Apply. PNG and JPEG files load as one.
+class Texture : public Asset {
+public:
+    static constexpr int kMaxSize = 16384;
+
+    /// Throws ArgumentRangeError for a side below 1 or above kMaxSize.
+    Texture(int width, int height, Color32 fill = {});
+
+    /// From the bytes of a PNG or JPEG file. Throws FormatError for anything else.
+    static std::shared_ptr<Texture> Decode(Core::ByteView file);
+    Core::Bytes EncodePng() const;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    Vector2 Size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+
+    /// Both throw IndexError outside the picture.
+    Color32 Pixel(int x, int y) const;
+    void SetPixel(int x, int y, Color32 color);
+
+    /// Pixel (x, y) is at x + y * Width(). Throws InvalidOperationError for a RenderTarget.
+    std::span<const Color32> Pixels() const;
+    std::span<Color32> Pixels();
+
+    /// Copies a block of `source` to (0, 0), as far as it lies inside both.
+    void CopyFrom(const Texture& source, int x, int y, int width, int height);
+
+    /// Publishes the pixels as they are now, and with them changes to `filter`, `wrap` and `mipmaps`.
+    void Apply() { ++revision_; }
+
+    /// How often it has been applied.
+    int Revision() const { return revision_; }
+
+    /// False for a picture that exists only on the graphics device.
+    bool IsReadable() const { return !pixels_.empty(); }
+
+    static void Describe(Core::TypeBuilder<Texture>& type);
+
+    TextureFilter filter = TextureFilter::Smooth;
+    TextureWrap wrap = TextureWrap::Clamp;
+    bool mipmaps = false;  ///< Keeps it calm when drawn small. On for pictures among the assets.
+
+protected:
+    struct WithoutPixels {};
+    Texture(int width, int height, WithoutPixels);
+
+private:
+    std::size_t IndexOf(int x, int y) const;
+
+    int width_;
+    int height_;
+    int revision_ = 0;
+    std::vector<Color32> pixels_;
+};
+
+/// A texture that a camera draws into. Its pixels are on the graphics device: Graphics::Read fetches them.
+class RenderTarget : public Texture {
+public:
+    RenderTarget(int width, int height) : Texture(width, height, WithoutPixels{}) {}
+
+    static void Describe(Core::TypeBuilder<RenderTarget>& type);
+};
+
+}  // namespace Engine
