@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/canvas/ui_rect.h"
+
+namespace Engine {
+
+/// Cuts the graphics on and below its object to its rectangle, for the eye and for the pointer. A nested canvas that
+/// overrides sorting escapes it.
+class RectClipper final : public WithUiRect<Component> {
+public:
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnTransformChanged() override;
+
+    static void Describe(Core::TypeBuilder<RectClipper>& type);
+};
+
+}  // namespace Engine
