@@ -39,12 +39,12 @@ void JArray::Set(int index, JTokenPtr value) {
 }
 
 JTokenPtr JArray::operator[](std::string_view name) const {
-    const std::optional<int> index = Core::TryParse<int>(name);
+    const std::optional<int> index = Core::Number::TryParse<int>(name);
     return index ? (*this)[*index] : JToken::operator[](name);
 }
 
 void JArray::Set(std::string_view name, JTokenPtr value) {
-    const std::optional<int> index = Core::TryParse<int>(name);
+    const std::optional<int> index = Core::Number::TryParse<int>(name);
     index ? Set(*index, std::move(value)) : JToken::Set(name, std::move(value));
 }
 

@@ -7,7 +7,7 @@ namespace Tarn::Data::Json {
 
 JTokenPtr JCollection::Get(std::string_view path) const {
     JTokenPtr found;
-    for (const std::string& part : Core::Split(path, '.')) {
+    for (const std::string& part : Core::Text::Split(path, '.')) {
         const JToken& current = found ? *found : *this;
         if (!current.IsObject() && !current.IsArray()) return New<JNone>(part);
         found = current[part];

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "data/json/json_writer.h"
+#include "data/util/general_text.h"
 #include "platform/core/number.h"
 
 namespace Tarn::Data::Json {
@@ -13,13 +14,13 @@ Integer ToInteger(T value) {
     if constexpr (std::integral<T>) {
         return static_cast<Integer>(value);
     } else {
-        return Core::Saturate<Integer>(value);
+        return Core::Number::Saturate<Integer>(value);
     }
 }
 
 template <class T>
 T ParseOr(const std::optional<std::string>& text, T def) {
-    return text ? Core::TryParse<T>(*text).value_or(def) : def;
+    return text ? Core::Number::TryParse<T>(*text).value_or(def) : def;
 }
 
 }  // namespace
@@ -37,7 +38,7 @@ void JValueOf<T>::Write(JsonWriter& writer) const {
 template <class T>
 std::string JValueOf<T>::ToString() const {
     if constexpr (std::is_arithmetic_v<T>) {
-        return Core::ToText(value);
+        return GeneralText(value);
     } else {
         return value.value_or("");
     }

@@ -18,6 +18,12 @@ std::string TokenName(ParserToken token) {
     }
 }
 
+std::string CharacterText(char32_t character) {
+    std::string text;
+    Core::Text::AppendCodePoint(text, character);
+    return text;
+}
+
 }  // namespace
 
 JsonException::JsonException() : Exception("Error in the application.") {}
@@ -26,7 +32,7 @@ JsonException::JsonException(ParserToken token, std::exception_ptr inner)
     : Exception(fmt::format("Invalid token '{}' in input string", TokenName(token)), std::move(inner)) {}
 
 JsonException::JsonException(char32_t character, std::exception_ptr inner)
-    : Exception(fmt::format("Invalid character '{}' in input string", Core::ToUtf8(character)), std::move(inner)) {}
+    : Exception(fmt::format("Invalid character '{}' in input string", CharacterText(character)), std::move(inner)) {}
 
 void CheckNesting(int depth) {
     if (depth > kMaxNesting) throw JsonException(fmt::format("JSON is nested deeper than {} levels", kMaxNesting));

@@ -42,14 +42,13 @@ public:
     /// Writes one value; null for an absent `obj`.
     template <class T>
     static void ToJson(const T& obj, JsonWriter& writer) {
-        WriteValue(Borrow(obj), writer, 0);
+        Write(Borrow(obj), writer);
     }
 
     /// Reads one value and no further. A text without one, or null, gives a default T.
     template <class T>
     static T ToObject(JsonReader& reader) {
-        reader.Read();
-        return ReadValue(Core::TypeOf<T>(), reader).template AsOrDefault<T>();
+        return Read(Core::TypeOf<T>(), reader).template AsOrDefault<T>();
     }
     template <class T>
     static T ToObject(std::istream& textReader) {
@@ -95,10 +94,8 @@ private:
     }
 
     static std::string WriteText(const Core::Value& obj, bool pretty);
-    static void WriteValue(const Core::Value& obj, JsonWriter& writer, int depth);
-
-    /// Reads the value whose first token the reader is on.
-    static Core::Value ReadValue(const Core::Type& instType, JsonReader& reader);
+    static void Write(const Core::Value& obj, JsonWriter& writer);
+    static Core::Value Read(const Core::Type& instType, JsonReader& reader);
 
     static void SetExporter(const Core::Type& type, ExporterFunc exporter);
     static void SetImporter(const Core::Type& jsonType, const Core::Type& valueType, ImporterFunc importer);

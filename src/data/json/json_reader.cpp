@@ -169,7 +169,7 @@ void JsonReader::AcceptNumber() {
     }
 
     // What is left is too large for those types, or too small for a float.
-    const std::optional<double> number = Core::TryParse<double>(token_text_);
+    const std::optional<double> number = Core::Number::TryParse<double>(token_text_);
     if (!number) throw JsonException(fmt::format("Number '{}' is out of range", token_text_));
     std::abs(*number) < 1 ? report(JsonToken::Float, static_cast<float>(*number)) : report(JsonToken::Double, *number);
 }

@@ -7,7 +7,7 @@
 #include <fmt/core.h>
 
 #include "data/json/json_exception.h"
-#include "platform/core/number.h"
+#include "data/util/general_text.h"
 #include "platform/core/text.h"
 
 namespace Tarn::Data::Json {
@@ -15,7 +15,7 @@ namespace {
 
 template <class T>
 std::string FractionText(T value) {
-    std::string text = Core::ToText(value);
+    std::string text = GeneralText(value);
     if (!std::isfinite(value)) throw JsonException(fmt::format("Can't write {} as a JSON number", text));
     if (text.find_first_of(".E") == std::string::npos) text += ".0";
     return text;
@@ -83,10 +83,10 @@ void JsonWriter::Write(bool value) { WriteValue(value ? "true" : "false"); }
 void JsonWriter::Write(std::int32_t value) { WriteValue(std::to_string(value)); }
 void JsonWriter::Write(std::int64_t value) { WriteValue(std::to_string(value)); }
 void JsonWriter::Write(std::uint64_t value) { WriteValue(std::to_string(value)); }
-void JsonWriter::Write(const Core::Decimal& value) { WriteValue(value.ToString()); }
+void JsonWriter::Write(const Core::Decimal& value) { WriteValue(value.ToText()); }
 void JsonWriter::Write(float value) { WriteValue(FractionText(value)); }
 void JsonWriter::Write(double value) { WriteValue(FractionText(value)); }
-void JsonWriter::Write(std::string_view text) { WriteValue(Quoted(Core::ToUtf16(text))); }
+void JsonWriter::Write(std::string_view text) { WriteValue(Quoted(Core::Text::ToUtf16(text))); }
 void JsonWriter::Write(std::nullopt_t) { WriteValue("null"); }
 void JsonWriter::WriteArrayStart() { Open("[", {.InArray = true}); }
 void JsonWriter::WriteArrayEnd() { Close("]", Condition::InArray); }
@@ -94,7 +94,7 @@ void JsonWriter::WriteObjectStart() { Open("{", {.InObject = true}); }
 void JsonWriter::WriteObjectEnd() { Close("}", Condition::InObject); }
 
 void JsonWriter::WritePropertyName(std::string_view name) {
-    const std::u16string units = Core::ToUtf16(name);
+    const std::u16string units = Core::Text::ToUtf16(name);
     DoValidation(Condition::Property);
     PutNewline(true);
     Put(Quoted(units));

@@ -26,6 +26,18 @@ bool IsContinuationByte(int c) {
     return (c & 0xC0) == 0x80;
 }
 
+/// Appends a 16-bit unit. If it completes a surrogate pair, the two halves become one character.
+void AppendUnit(std::string& text, char16_t unit) {
+    constexpr std::size_t kHalfBytes = 3;
+    constexpr char kHalfLead = '\xED';
+
+    const bool may_pair = text.size() >= kHalfBytes && text[text.size() - kHalfBytes] == kHalfLead;
+    const std::size_t from = text.size() - (may_pair ? kHalfBytes : 0);
+    const std::u16string units = Core::Text::ToUtf16(std::string_view(text).substr(from)) + unit;
+    text.resize(from);
+    text += Core::Text::ToUtf8(units);
+}
+
 }  // namespace
 
 Lexer::Lexer(std::string_view text) : next_(text.data()), end_(text.data() + text.size()) {}
@@ -71,7 +83,8 @@ void Lexer::Refuse() {
     string_buffer_.clear();
     Take();
     if (static_cast<unsigned char>(string_buffer_[0]) >= 0x80) TakeWhile(IsContinuationByte);
-    throw JsonException(Core::ToUtf32(string_buffer_).front());
+    std::string_view character = string_buffer_;
+    throw JsonException(Core::Text::TakeCodePoint(character));
 }
 
 ParserToken Lexer::ScanToken() {
@@ -193,7 +206,7 @@ bool Lexer::TakeCodeUnit() {
         if (std::from_chars(next_, next_ + 1, digit, 16).ec != std::errc()) Refuse();
         unit = unit * 16 + digit;
     }
-    Core::AppendUnit(string_buffer_, static_cast<char16_t>(unit));
+    AppendUnit(string_buffer_, static_cast<char16_t>(unit));
     return true;
 }
 
