@@ -8,7 +8,7 @@ namespace Tarn::Data::Json {
 JTokenPtr JCollection::Get(std::string_view path) const {
     JTokenPtr found;
     for (const std::string& part : Core::Text::Split(path, '.')) {
-        const JToken& current = found ? *found : *this;
+        const JToken& current = found ? *found : static_cast<const JToken&>(*this);
         if (!current.IsObject() && !current.IsArray()) return New<JNone>(part);
         found = current[part];
     }
