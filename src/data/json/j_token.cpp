@@ -66,7 +66,8 @@ bool UnboxToken(const Core::Value& box, JTokenPtr& token) {
 JTokenPtr FromBox(const Core::Value& box, int depth) {
     JTokenPtr token = std::nullopt;
     if (box.IsNull() || Unbox<std::string, bool, std::int32_t, std::int64_t, float, double>(box, token) ||
-        UnboxToken<JCollection, JObject, JArray, JBool, JInt, JLong, JFloat, JDouble, JString, JNull, JNone>(box, token)) {
+        UnboxToken<JCollection, JObject, JArray, JBool, JInt, JLong, JFloat, JDouble, JString, JNull, JNone>(box,
+                                                                                                             token)) {
         return token;
     }
     if (const auto items = ListItems(box)) {
@@ -108,50 +109,130 @@ JTokenPtr JToken::ArrayOf(const std::vector<JTokenPtr>& elements) {
     return JArray::From(elements, std::identity());
 }
 
-JTokenPtr JToken::operator[](int) const { throw WrongKind("Get[int]"); }
-void JToken::Set(int, JTokenPtr) { throw WrongKind("Set[int]"); }
-JTokenPtr JToken::operator[](std::string_view) const { throw WrongKind("Get[string]"); }
-void JToken::Set(std::string_view, JTokenPtr) { throw WrongKind("Set[string]"); }
-int JToken::Count() const { throw WrongKind("Count"); }
-JTokenPtr JToken::Get(std::string_view path) const { return New<JNone>(path); }
+JTokenPtr JToken::operator[](int) const {
+    throw WrongKind("Get[int]");
+}
+void JToken::Set(int, JTokenPtr) {
+    throw WrongKind("Set[int]");
+}
+JTokenPtr JToken::operator[](std::string_view) const {
+    throw WrongKind("Get[string]");
+}
+void JToken::Set(std::string_view, JTokenPtr) {
+    throw WrongKind("Set[string]");
+}
+int JToken::Count() const {
+    throw WrongKind("Count");
+}
+JTokenPtr JToken::Get(std::string_view path) const {
+    return New<JNone>(path);
+}
 
-Core::Value JToken::AsValue() const { throw WrongKind("AsValue"); }
-bool JToken::AsBool() const { throw WrongKind("AsBool"); }
-std::int32_t JToken::AsInt() const { throw WrongKind("AsInt"); }
-std::int64_t JToken::AsLong() const { throw WrongKind("AsLong"); }
-float JToken::AsFloat() const { throw WrongKind("AsFloat"); }
-double JToken::AsDouble() const { throw WrongKind("AsDouble"); }
-std::string JToken::AsString() const { throw WrongKind("AsString"); }
-JCollectionPtr JToken::AsCollection() { throw WrongKind("AsCollection"); }
-JArrayPtr JToken::AsArray() { throw WrongKind("AsArray"); }
-JObjectPtr JToken::AsObject() { throw WrongKind("AsObject"); }
+Core::Value JToken::AsValue() const {
+    throw WrongKind("AsValue");
+}
+bool JToken::AsBool() const {
+    throw WrongKind("AsBool");
+}
+std::int32_t JToken::AsInt() const {
+    throw WrongKind("AsInt");
+}
+std::int64_t JToken::AsLong() const {
+    throw WrongKind("AsLong");
+}
+float JToken::AsFloat() const {
+    throw WrongKind("AsFloat");
+}
+double JToken::AsDouble() const {
+    throw WrongKind("AsDouble");
+}
+std::string JToken::AsString() const {
+    throw WrongKind("AsString");
+}
+JCollectionPtr JToken::AsCollection() {
+    throw WrongKind("AsCollection");
+}
+JArrayPtr JToken::AsArray() {
+    throw WrongKind("AsArray");
+}
+JObjectPtr JToken::AsObject() {
+    throw WrongKind("AsObject");
+}
 
-Core::Value JToken::GetValue() const { return {}; }
-std::optional<bool> JToken::GetBool() const { return {}; }
-std::optional<std::int32_t> JToken::GetInt() const { return {}; }
-std::optional<std::int64_t> JToken::GetLong() const { return {}; }
-std::optional<float> JToken::GetFloat() const { return {}; }
-std::optional<double> JToken::GetDouble() const { return {}; }
-std::optional<std::string> JToken::GetString() const { return {}; }
-JCollectionPtr JToken::GetCollection() { return {}; }
-JArrayPtr JToken::GetArray() { return {}; }
-JObjectPtr JToken::GetObject() { return {}; }
+Core::Value JToken::GetValue() const {
+    return {};
+}
+std::optional<bool> JToken::GetBool() const {
+    return {};
+}
+std::optional<std::int32_t> JToken::GetInt() const {
+    return {};
+}
+std::optional<std::int64_t> JToken::GetLong() const {
+    return {};
+}
+std::optional<float> JToken::GetFloat() const {
+    return {};
+}
+std::optional<double> JToken::GetDouble() const {
+    return {};
+}
+std::optional<std::string> JToken::GetString() const {
+    return {};
+}
+JCollectionPtr JToken::GetCollection() {
+    return {};
+}
+JArrayPtr JToken::GetArray() {
+    return {};
+}
+JObjectPtr JToken::GetObject() {
+    return {};
+}
 
-Core::Value JToken::OptValue(Core::Value def) const { return def; }
-bool JToken::OptBool(bool def) const { return def; }
-std::int32_t JToken::OptInt(std::int32_t def) const { return def; }
-std::int64_t JToken::OptLong(std::int64_t def) const { return def; }
-float JToken::OptFloat(float def) const { return def; }
-double JToken::OptDouble(double def) const { return def; }
-std::string JToken::OptString(std::string def) const { return def; }
-JCollectionPtr JToken::OptCollection(JCollectionPtr def) { return def; }
-JArrayPtr JToken::OptArray(JArrayPtr def) { return def; }
-JObjectPtr JToken::OptObject(JObjectPtr def) { return def; }
+Core::Value JToken::OptValue(Core::Value def) const {
+    return def;
+}
+bool JToken::OptBool(bool def) const {
+    return def;
+}
+std::int32_t JToken::OptInt(std::int32_t def) const {
+    return def;
+}
+std::int64_t JToken::OptLong(std::int64_t def) const {
+    return def;
+}
+float JToken::OptFloat(float def) const {
+    return def;
+}
+double JToken::OptDouble(double def) const {
+    return def;
+}
+std::string JToken::OptString(std::string def) const {
+    return def;
+}
+JCollectionPtr JToken::OptCollection(JCollectionPtr def) {
+    return def;
+}
+JArrayPtr JToken::OptArray(JArrayPtr def) {
+    return def;
+}
+JObjectPtr JToken::OptObject(JObjectPtr def) {
+    return def;
+}
 
-std::string JToken::ToString() const { return JsonText(*this, false); }
-std::string JToken::ToFormatString() const { return JsonText(*this, true); }
-bool JToken::Equals(const JToken& other) const { return this == &other; }
-std::size_t JToken::GetHashCode() const { return std::hash<const JToken*>()(this); }
+std::string JToken::ToString() const {
+    return JsonText(*this, false);
+}
+std::string JToken::ToFormatString() const {
+    return JsonText(*this, true);
+}
+bool JToken::Equals(const JToken& other) const {
+    return this == &other;
+}
+std::size_t JToken::GetHashCode() const {
+    return std::hash<const JToken*>()(this);
+}
 
 JInvalidTypeException JToken::WrongKind(std::string_view operation) const {
     constexpr std::array kTypeNames = {"None", "Null", "Bool", "Number", "String", "Object", "Array"};

@@ -83,10 +83,20 @@ template class JNumber<double>;
 template class JEmpty<JType::Null>;
 template class JEmpty<JType::None>;
 
-bool JString::OptBool(bool def) const { return ParseOr(value, def); }
-std::int32_t JString::OptInt(std::int32_t def) const { return ParseOr(value, def); }
-std::int64_t JString::OptLong(std::int64_t def) const { return ParseOr(value, def); }
-float JString::OptFloat(float def) const { return ParseOr(value, def); }
-double JString::OptDouble(double def) const { return ParseOr(value, def); }
+bool JString::OptBool(bool def) const {
+    return ParseOr(value, def);
+}
+std::int32_t JString::OptInt(std::int32_t def) const {
+    return ParseOr(value, def);
+}
+std::int64_t JString::OptLong(std::int64_t def) const {
+    return ParseOr(value, def);
+}
+float JString::OptFloat(float def) const {
+    return ParseOr(value, def);
+}
+double JString::OptDouble(double def) const {
+    return ParseOr(value, def);
+}
 
 }  // namespace Tarn::Data::Json

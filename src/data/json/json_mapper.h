@@ -65,9 +65,8 @@ public:
     /// always written in their own way. T is the type itself, not a pointer or an optional.
     template <class T>
     static void RegisterExporter(ExporterFuncOf<T> exporter) {
-        SetExporter(Core::TypeOf<T>(), [exporter](const Core::Value& value, JsonWriter& writer) {
-            exporter(*value.TryGet<T>(), writer);
-        });
+        SetExporter(Core::TypeOf<T>(),
+                    [exporter](const Core::Value& value, JsonWriter& writer) { exporter(*value.TryGet<T>(), writer); });
     }
 
     /// Sets how a JSON value of type TJson becomes a TValue. It goes before the built-in conversions.

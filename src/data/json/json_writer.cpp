@@ -79,19 +79,45 @@ JsonWriter::JsonWriter(std::ostream* writer) : writer_(writer) {
 
 JsonWriter::~JsonWriter() = default;
 
-void JsonWriter::Write(bool value) { WriteValue(value ? "true" : "false"); }
-void JsonWriter::Write(std::int32_t value) { WriteValue(std::to_string(value)); }
-void JsonWriter::Write(std::int64_t value) { WriteValue(std::to_string(value)); }
-void JsonWriter::Write(std::uint64_t value) { WriteValue(std::to_string(value)); }
-void JsonWriter::Write(const Core::Decimal& value) { WriteValue(value.ToText()); }
-void JsonWriter::Write(float value) { WriteValue(FractionText(value)); }
-void JsonWriter::Write(double value) { WriteValue(FractionText(value)); }
-void JsonWriter::Write(std::string_view text) { WriteValue(Quoted(Core::Text::ToUtf16(text))); }
-void JsonWriter::Write(std::nullopt_t) { WriteValue("null"); }
-void JsonWriter::WriteArrayStart() { Open("[", {.InArray = true}); }
-void JsonWriter::WriteArrayEnd() { Close("]", Condition::InArray); }
-void JsonWriter::WriteObjectStart() { Open("{", {.InObject = true}); }
-void JsonWriter::WriteObjectEnd() { Close("}", Condition::InObject); }
+void JsonWriter::Write(bool value) {
+    WriteValue(value ? "true" : "false");
+}
+void JsonWriter::Write(std::int32_t value) {
+    WriteValue(std::to_string(value));
+}
+void JsonWriter::Write(std::int64_t value) {
+    WriteValue(std::to_string(value));
+}
+void JsonWriter::Write(std::uint64_t value) {
+    WriteValue(std::to_string(value));
+}
+void JsonWriter::Write(const Core::Decimal& value) {
+    WriteValue(value.ToText());
+}
+void JsonWriter::Write(float value) {
+    WriteValue(FractionText(value));
+}
+void JsonWriter::Write(double value) {
+    WriteValue(FractionText(value));
+}
+void JsonWriter::Write(std::string_view text) {
+    WriteValue(Quoted(Core::Text::ToUtf16(text)));
+}
+void JsonWriter::Write(std::nullopt_t) {
+    WriteValue("null");
+}
+void JsonWriter::WriteArrayStart() {
+    Open("[", {.InArray = true});
+}
+void JsonWriter::WriteArrayEnd() {
+    Close("]", Condition::InArray);
+}
+void JsonWriter::WriteObjectStart() {
+    Open("{", {.InObject = true});
+}
+void JsonWriter::WriteObjectEnd() {
+    Close("}", Condition::InObject);
+}
 
 void JsonWriter::WritePropertyName(std::string_view name) {
     const std::u16string units = Core::Text::ToUtf16(name);

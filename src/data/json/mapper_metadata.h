@@ -1,6 +1,7 @@
 #pragma once
 
-// What JsonMapper works out once per type. Every function is safe on any thread, and its result lives for the whole run.
+// What JsonMapper works out once per type. Every function is safe on any thread, and its result lives for the whole
+// run.
 
 #include <functional>
 #include <map>

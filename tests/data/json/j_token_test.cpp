@@ -60,7 +60,8 @@ TEST(JToken, NestingIsBoundedBothWays) {
 }
 
 TEST(JToken, AccessorFamiliesDifferOnlyForTheWrongKind) {
-    const JTokenPtr root = JToken::Parse(R"({"level":" 12 ","on":" TRUE ","big":"1,234.5e1","huge":"1e39","yes":true})");
+    const JTokenPtr root =
+        JToken::Parse(R"({"level":" 12 ","on":" TRUE ","big":"1,234.5e1","huge":"1e39","yes":true})");
     EXPECT_EQ(JsonError<JInvalidTypeException>([&] { root["level"]->AsInt(); }),
               R"(Try to do AsInt() on String token! (name="level"))");
     EXPECT_EQ(root["level"]->GetInt(), std::nullopt);

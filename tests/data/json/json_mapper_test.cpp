@@ -200,9 +200,7 @@ TEST(JsonMapper, ThreadsDoNotDisturbEachOther) {
             if (ToObject<Profile>(JsonMapper::ToJson(profile, id % 2 == 0)).ranks != profile.ranks) ++mismatches;
         }
     };
-    {
-        const std::jthread threads[] = {std::jthread(work, 0), std::jthread(work, 1), std::jthread(work, 2)};
-    }
+    { const std::jthread threads[] = {std::jthread(work, 0), std::jthread(work, 1), std::jthread(work, 2)}; }
     EXPECT_EQ(mismatches, 0);
 }
 

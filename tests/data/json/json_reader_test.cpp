@@ -12,8 +12,8 @@ namespace Tarn::Data::Json {
 namespace {
 
 std::string Describe(const JsonReader& reader) {
-    constexpr std::array kNames = {"none",  "{",      "name:",   "}",       "[",     "]",   "int:",
-                                   "long:", "float:", "double:", "string:", "bool:", "null"};
+    constexpr std::array kNames = {
+        "none", "{", "name:", "}", "[", "]", "int:", "long:", "float:", "double:", "string:", "bool:", "null"};
     const auto value = [&]<class T>(T scalar) {
         if constexpr (std::is_arithmetic_v<T>) {
             return fmt::format("{}", scalar);
@@ -58,8 +58,7 @@ std::string BadToken(const std::string& before, const std::string& token) {
 
 TEST(JsonReader, ReadsEveryKindOfToken) {
     ExpectTraces({
-        {R"({"a":[1,true,false,null,""],"":{}})",
-         "{ name:a [ int:1 bool:true bool:false null string: ] name: { } }"},
+        {R"({"a":[1,true,false,null,""],"":{}})", "{ name:a [ int:1 bool:true bool:false null string: ] name: { } }"},
         {"\t\v\f\r\n[ 1 /* * / **/, // ]\n 2 /*/*/]//", "[ int:1 int:2 ]"},
         {R"(['a"b',"c'd"])", R"([ string:a"b string:c'd ])"},
         {R"(["\"\'\/\\\b\f\n\r\t"])", "[ string:\"'/\\\b\f\n\r\t ]"},
@@ -84,15 +83,24 @@ TEST(JsonReader, GivesEachNumberTheNarrowestKindThatHoldsIt) {
 
 TEST(JsonReader, NamesTheCharacterOrTokenThatDoesNotBelong) {
     ExpectTraces({
-        {"[01]", BadCharacter("", "1")},       {"[.5]", BadCharacter("", ".")},
-        {"[1.]", BadCharacter("", "]")},       {"[1e+]", BadCharacter("", "]")},
-        {"[1/**/]", BadCharacter("", "/")},    {"[tru]", BadCharacter("", "]")},
-        {"[/x]", BadCharacter("", "x")},       {"[中]", BadCharacter("", "中")},
-        {R"(["\x"])", BadCharacter("[ ", "x")}, {R"(["\u12g4"])", BadCharacter("[ ", "g")},
-        {"5 ", BadToken("", "Number")},        {"true", BadToken("", "True")},
-        {R"("a")", BadToken("", "34")},        {"[1,]", BadToken("[ int:1 ", "93")},
-        {"[1}", BadToken("[ int:1 ", "125")},  {"[,1]", BadToken("[ ", "44")},
-        {"{null:1}", BadToken("{ ", "Null")},  {R"({"a" 1})", BadToken("{ name:a ", "Number")},
+        {"[01]", BadCharacter("", "1")},
+        {"[.5]", BadCharacter("", ".")},
+        {"[1.]", BadCharacter("", "]")},
+        {"[1e+]", BadCharacter("", "]")},
+        {"[1/**/]", BadCharacter("", "/")},
+        {"[tru]", BadCharacter("", "]")},
+        {"[/x]", BadCharacter("", "x")},
+        {"[中]", BadCharacter("", "中")},
+        {R"(["\x"])", BadCharacter("[ ", "x")},
+        {R"(["\u12g4"])", BadCharacter("[ ", "g")},
+        {"5 ", BadToken("", "Number")},
+        {"true", BadToken("", "True")},
+        {R"("a")", BadToken("", "34")},
+        {"[1,]", BadToken("[ int:1 ", "93")},
+        {"[1}", BadToken("[ int:1 ", "125")},
+        {"[,1]", BadToken("[ ", "44")},
+        {"{null:1}", BadToken("{ ", "Null")},
+        {R"({"a" 1})", BadToken("{ name:a ", "Number")},
         {R"({"a":1,})", BadToken("{ name:a int:1 ", "125")},
     });
 }
