@@ -48,6 +48,11 @@ void JArray::Set(std::string_view name, JTokenPtr value) {
     index ? Set(*index, std::move(value)) : JToken::Set(name, std::move(value));
 }
 
+void JArray::Add(JTokenPtr item) {
+    if (_list.empty()) _list.reserve(kFirstCapacity);
+    _list.push_back(OrNull(std::move(item)));
+}
+
 void JArray::Insert(int index, JTokenPtr item) {
     RequireIndex(index, Count());
     _list.insert(_list.begin() + index, OrNull(std::move(item)));

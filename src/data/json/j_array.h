@@ -44,7 +44,7 @@ public:
     JTokenPtr First() const { return _list.empty() ? nullptr : _list.front(); }
     JTokenPtr Last() const { return _list.empty() ? nullptr : _list.back(); }
 
-    void Add(JTokenPtr item) { _list.push_back(OrNull(std::move(item))); }
+    void Add(JTokenPtr item);
 
     /// Appends JToken::Create of every item, or nothing at all if one of them fails.
     template <class Sequence>

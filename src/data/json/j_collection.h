@@ -20,6 +20,9 @@ public:
 
 protected:
     using JToken::JToken;
+
+    /// Room made along with the first child, which saves a parse most of its reallocations.
+    static constexpr std::size_t kFirstCapacity = 4;
 };
 
 }  // namespace Tarn::Data::Json

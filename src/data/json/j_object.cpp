@@ -6,7 +6,6 @@
 namespace Tarn::Data::Json {
 namespace {
 
-constexpr std::size_t kFirstPlaces = 4;
 constexpr std::size_t kMostPlacesScanned = 32;
 
 }  // namespace
@@ -83,7 +82,7 @@ std::size_t JObject::TakePlace() {
         free_places_.pop_back();
         return place;
     }
-    if (_dict.empty()) _dict.reserve(kFirstPlaces);
+    if (_dict.empty()) _dict.reserve(kFirstCapacity);
     if (_dict.size() == kMostPlacesScanned) {
         index_ = std::make_unique<Index>();
         for (std::size_t place = 0; place < _dict.size(); ++place) index_->emplace(_dict[place].name, place);

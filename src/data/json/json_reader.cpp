@@ -1,5 +1,6 @@
 #include "data/json/json_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -43,7 +44,7 @@ bool JsonReader::Read() {
     token_text_.clear();
     if (end_of_input_) return false;
 
-    if (std::exchange(end_of_json_, false)) Expect(ParserToken::Text);
+    if (std::exchange(end_of_json_, false)) automaton_stack_.push_back(ParserToken::Text);
     try {
         return ParseToken();
     } catch (...) {
@@ -72,9 +73,15 @@ Core::Value JsonReader::Value() const {
 }
 
 template <class... Symbols>
-void JsonReader::Expect(ParserToken first, Symbols... rest) {
-    if constexpr (sizeof...(rest) > 0) Expect(rest...);
-    automaton_stack_.push_back(first);
+ParserToken JsonReader::Produce(ParserToken first, Symbols... rest) {
+    if constexpr (sizeof...(rest) > 0) automaton_stack_.push_back(Produce(rest...));
+    return first;
+}
+
+ParserToken JsonReader::PopSymbol() {
+    const ParserToken symbol = automaton_stack_.back();
+    automaton_stack_.pop_back();
+    return symbol;
 }
 
 bool JsonReader::ParseToken() {
@@ -83,12 +90,8 @@ bool JsonReader::ParseToken() {
         return false;
     }
     for (bool complete = false; !complete;) {
-        const ParserToken symbol = automaton_stack_.back();
-        automaton_stack_.pop_back();
-        if (symbol != lexer_.Token()) {
-            Expand(symbol);
-            continue;
-        }
+        ParserToken symbol = PopSymbol();
+        while (symbol != lexer_.Token()) symbol = Expand(symbol);
         complete = Accept(symbol);
         end_of_json_ = automaton_stack_.back() == ParserToken::End;
         if (!lexer_.NextToken()) {
@@ -99,31 +102,31 @@ bool JsonReader::ParseToken() {
     return true;
 }
 
-/// The LL(1) table: replaces `symbol` with its production for the current input.
-void JsonReader::Expand(ParserToken symbol) {
+/// The LL(1) table: applies the production of `symbol` for the current input, and returns the next symbol expected.
+inline ParserToken JsonReader::Expand(ParserToken symbol) {
     using enum ParserToken;
     const ParserToken input = lexer_.Token();
     switch (symbol) {
         case Value:
-            if (input == Quote) return Expect(String);
-            if (input == Number || input == True || input == False || input == Null) return Expect(input);
+            if (input == Quote) return String;
+            if (input == Number || input == True || input == False || input == Null) return input;
             [[fallthrough]];
-        case Text: return Expect(input == OpenBrace ? Object : Array);
-        case Object: return Expect(OpenBrace, ObjectPrime);
-        case ObjectPrime: return input == CloseBrace ? Expect(CloseBrace) : Expect(Pair, PairRest, CloseBrace);
-        case Pair: token_ = JsonToken::PropertyName; return Expect(String, Colon, Value);
-        case PairRest: return input == Comma ? Expect(Comma, Pair, PairRest) : Expect(Epsilon);
-        case Array: return Expect(OpenBracket, ArrayPrime);
-        case ArrayPrime: return input == CloseBracket ? Expect(CloseBracket) : Expect(Value, ValueRest, CloseBracket);
-        case ValueRest: return input == Comma ? Expect(Comma, Value, ValueRest) : Expect(Epsilon);
-        case String: return Expect(Quote, CharSeq, Quote);
-        case Epsilon: return;
+        case Text: return input == OpenBrace ? Object : Array;
+        case Object: return Produce(OpenBrace, ObjectPrime);
+        case ObjectPrime: return input == CloseBrace ? CloseBrace : Produce(Pair, PairRest, CloseBrace);
+        case Pair: token_ = JsonToken::PropertyName; return Produce(String, Colon, Value);
+        case PairRest: return input == Comma ? Produce(Comma, Pair, PairRest) : Epsilon;
+        case Array: return Produce(OpenBracket, ArrayPrime);
+        case ArrayPrime: return input == CloseBracket ? CloseBracket : Produce(Value, ValueRest, CloseBracket);
+        case ValueRest: return input == Comma ? Produce(Comma, Value, ValueRest) : Epsilon;
+        case String: return Produce(Quote, CharSeq, Quote);
+        case Epsilon: return PopSymbol();
         default: throw JsonException(input);
     }
 }
 
 /// Takes the lexer's token into the one being read, and tells whether that is now complete.
-bool JsonReader::Accept(ParserToken terminal) {
+inline bool JsonReader::Accept(ParserToken terminal) {
     switch (terminal) {
         case ParserToken::OpenBrace:
         case ParserToken::OpenBracket:
@@ -162,7 +165,7 @@ void JsonReader::AcceptNumber() {
         return std::in_range<std::int32_t>(integer) ? report(JsonToken::Int, static_cast<std::int32_t>(integer))
                                                     : report(JsonToken::Long, integer);
     }
-    if (token_text_.find_first_of(".eE") != std::string::npos) {
+    if (std::any_of(token_text_.begin(), token_text_.end(), [](char c) { return c == '.' || c == 'e' || c == 'E'; })) {
         if (float single = 0; Fits(token_text_, single)) return report(JsonToken::Float, single);
     } else if (std::uint64_t large = 0; Fits(token_text_, large)) {
         return report(JsonToken::Long, large);

@@ -79,13 +79,14 @@ public:
 
 private:
     bool ParseToken();
-    void Expand(ParserToken symbol);
+    ParserToken PopSymbol();
+    ParserToken Expand(ParserToken symbol);
     bool Accept(ParserToken terminal);
     void AcceptNumber();
 
-    /// Makes `symbols` the next ones expected, in the order given.
+    /// Returns the first symbol of a production, and stacks the rest to come after it.
     template <class... Symbols>
-    void Expect(ParserToken first, Symbols... rest);
+    ParserToken Produce(ParserToken first, Symbols... rest);
 
     std::string text_;
     std::unique_ptr<std::istream> owned_reader_;
