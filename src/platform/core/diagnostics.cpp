@@ -4,29 +4,23 @@
 #include <array>
 #include <cstdlib>
 #include <memory>
-#include <mutex>
 #include <typeinfo>
-#include <vector>
 
 #include <cxxabi.h>
 #include <dlfcn.h>
 #include <execinfo.h>
 #include <fmt/core.h>
 
+#include "platform/core/event.h"
 #include "platform/core/log.h"
 
 namespace Core {
 namespace {
 
-struct Subscriptions {
-    std::mutex mutex;
-    std::vector<std::function<void(const std::exception_ptr&)>> handlers;
-};
-
 // Never destroyed: workers may still report while the process exits.
-Subscriptions& Subscribed() {
-    static auto& subscriptions = *new Subscriptions;
-    return subscriptions;
+Event<const std::exception_ptr&, std::string_view>& Reported() {
+    static auto& event = *new Event<const std::exception_ptr&, std::string_view>;
+    return event;
 }
 
 [[noreturn]] void ReportAndAbort() {
@@ -42,23 +36,17 @@ std::string Demangle(const char* symbol) {
 
 }  // namespace
 
-void Unhandled::Subscribe(std::function<void(const std::exception_ptr&)> handler) {
-    const std::lock_guard lock(Subscribed().mutex);
-    Subscribed().handlers.push_back(std::move(handler));
+void Unhandled::Subscribe(std::function<void(const std::exception_ptr&, std::string_view)> handler) {
+    Reported().Add(std::move(handler));
     std::set_terminate(ReportAndAbort);
 }
 
 void Unhandled::Report(const std::exception_ptr& error, std::string_view origin) {
     Log::Exception(error, origin);
-    std::unique_lock lock(Subscribed().mutex);
-    const auto handlers = Subscribed().handlers;
-    lock.unlock();
-    for (const auto& handler : handlers) {
-        try {
-            handler(error);
-        } catch (...) {
-            Log::Exception(std::current_exception(), "a handler of unhandled errors");
-        }
+    try {
+        Reported().Raise(error, origin);
+    } catch (...) {
+        Log::Exception(std::current_exception(), "a handler of unhandled errors");
     }
 }
 

@@ -12,7 +12,7 @@ namespace Core {
 namespace Unhandled {
 
 /// Adds a handler for the rest of the run. It is called on the thread that met the error.
-void Subscribe(std::function<void(const std::exception_ptr& error)> handler);
+void Subscribe(std::function<void(const std::exception_ptr& error, std::string_view origin)> handler);
 
 /// Logs the error and calls the handlers.
 void Report(const std::exception_ptr& error, std::string_view origin = {});
