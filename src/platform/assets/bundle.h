@@ -41,6 +41,7 @@ private:
     explicit Bundle(std::shared_ptr<AssetLibrary> library);
 
     std::shared_ptr<AssetLibrary> library_;
+    std::vector<std::string> files_;
 };
 
 }  // namespace Engine

@@ -95,7 +95,7 @@ void* Type::Require(Instance instance, bool supported) const {
 }
 
 Value Type::Copy(const Value& value) const {
-    const void* source = Require(value, ops_.assign && ops_.create);
+    const void* source = Require(value, CanCopy());
     Value copy = Create();
     ops_.assign(copy.Address(), source);
     return copy;

@@ -220,6 +220,7 @@ public:
     const std::vector<Enumerator>& Enumerators() const { return enumerators_; }
 
     bool CanCreate() const { return ops_.create != nullptr; }
+    bool CanCopy() const { return CanCreate() && ops_.assign != nullptr; }
 
     /// A new default value; null for Optional, Shared, Handle and Any. Throws MissingMemberError for a class without a
     /// default constructor.

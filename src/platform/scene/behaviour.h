@@ -64,8 +64,8 @@ public:
     void StopAllRoutines();
 
     /// Calls a described method of this behaviour after `delay` scaled seconds, and then every `interval` if that is
-    /// above zero, at most once a frame. Such calls go on while it is inactive.
-    void CallLater(std::string method, float delay, float interval = 0);
+    /// above zero, at most once a frame. Such calls go on while it is inactive. Throws MissingMemberError.
+    void CallLater(std::string_view method, float delay, float interval = 0);
 
     /// Cancels the pending calls of one method, or all of them.
     void CancelCalls(std::string_view method = {});

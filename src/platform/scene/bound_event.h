@@ -22,6 +22,9 @@ struct EventBinding {
 
     void Invoke(std::span<const Core::Value> eventArguments) const;
 
+    /// The most derived method named `call` with that many parameters, or null.
+    const Core::Method* FindMethod(const Core::Type& on, std::size_t argumentCount) const;
+
     static void Describe(Core::TypeBuilder<EventBinding>& type);
 };
 

@@ -60,6 +60,10 @@ protected:
 private:
     friend class Behaviour;
     friend class SceneObject;
+    friend class World;
+
+    /// Its object was switched on or off.
+    void FollowObject();
 
     /// Runs whichever hooks bring the component in line with its switches.
     void Refresh();

@@ -95,10 +95,12 @@ private:
     Component& Attach(const Core::Type& type);
     void RefreshActive();
     void SpreadActive(std::vector<Ref<Component>>& affected);
-    void Wake(Transform* parent);
-    void Demolish();
     void Remove(Component& component);
+
+    // The second and third sweep of destruction: the OnTeardown hooks, then leaving the scene.
+    void Demolish();
     void Release();
+    void ReleaseTree();
 
     std::string name_;
     std::string tag_ = "Untagged";

@@ -82,9 +82,11 @@ private:
     friend class Component;
     friend class SceneItem;
     friend class SceneObject;
+    friend class TreeBuilder;
 
     void UpdateWorld() const;
     void MarkStale();
+    void Link(Transform* parent);
     std::vector<Transform*>& Siblings() const;
     void AnnounceMove(bool keptWorldPlacement);
 

@@ -1,0 +1,65 @@
+#include "platform/scene/component.h"
+
+#include "platform/core/log.h"
+#include "platform/scene/scene_object.h"
+
+namespace Engine {
+
+void Component::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (created_) Refresh();
+}
+
+void Component::WatchTransform(bool watch) {
+    Transform& transform = GetTransform();
+    std::erase(transform.watchers_, this);
+    if (!watch) return;
+    transform.LocalToWorld();  // Only a placement that has been read reports its next change.
+    transform.watchers_.push_back(this);
+}
+
+void Component::FollowObject() {
+    if (!Owner().IsActive()) ObjectStopped();
+    Refresh();
+}
+
+void Component::Refresh() {
+    if (!created_ && !dying_ && Owner().IsActive()) {
+        created_ = true;
+        RunHook(&Component::OnCreate);
+    }
+    const bool active = created_ && enabled_ && !dying_ && Owner().IsActive();
+    if (active == active_) return;
+    active_ = active;
+    ActivityChanged();
+    RunHook(active ? &Component::OnActivate : &Component::OnDeactivate);
+}
+
+void Component::Teardown() {
+    if (std::exchange(dying_, true)) return;
+    ObjectStopped();
+    Refresh();
+    if (created_) RunHook(&Component::OnTeardown);
+}
+
+void Component::RunHook(void (Component::*hook)()) {
+    try {
+        (this->*hook)();
+    } catch (...) {
+        ReportHookError(*this);
+    }
+}
+
+void Component::Describe(Core::TypeBuilder<Component>& type) {
+    type.Name("Engine.Component").Base<SceneItem>();
+    type.Property("enabled", &Component::IsEnabled, &Component::SetEnabled);
+    type.Method("SetEnabled", &Component::SetEnabled, {"enabled"});
+}
+
+REGISTER_TYPE(Component);
+
+void ReportHookError(const SceneItem& item) {
+    Core::Log::Exception(std::current_exception(), item.Owner().Path() + ", " + item.GetType().Name());
+}
+
+}  // namespace Engine

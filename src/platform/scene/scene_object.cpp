@@ -1,0 +1,220 @@
+#include "platform/scene/scene_object.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "platform/core/log.h"
+#include "platform/scene/layers.h"
+#include "platform/scene/world.h"
+
+namespace Engine {
+namespace {
+
+bool Deliver(const std::vector<Ref<Component>>& receivers, std::string_view name,
+             std::span<const Core::Value> arguments) {
+    bool received = false;
+    for (const Ref<Component>& receiver : receivers) {
+        Component* component = receiver.Get();
+        if (!component) continue;
+        // The most derived method that takes these arguments, else one that takes none.
+        const Core::Method* chosen = nullptr;
+        for (const Core::Method* method : component->GetType().FindMethods(name)) {
+            const std::size_t count = method->Parameters().size();
+            if (count == arguments.size() || (count == 0 && (!chosen || chosen->Parameters().empty()))) chosen = method;
+        }
+        if (!chosen) continue;
+        received = true;
+        try {
+            chosen->Invoke(Core::Instance::Of(*component), arguments.first(chosen->Parameters().size()));
+        } catch (...) {
+            ReportHookError(*component);
+        }
+    }
+    return received;
+}
+
+Ref<SceneObject> FindActive(const Transform& candidate, std::string_view path, bool anyDepth) {
+    if (!candidate.Owner().IsActive()) return {};
+    const std::size_t slash = path.find('/');
+    if (candidate.Owner().Name() == path.substr(0, slash)) {
+        if (slash == std::string_view::npos) return candidate.Owner();
+        const Ref<Transform> below = candidate.Find(path.substr(slash + 1));
+        if (below && below->Owner().IsActive()) return below->Owner();
+    }
+    for (int i = 0; anyDepth && i < candidate.ChildCount(); ++i) {
+        if (Ref<SceneObject> found = FindActive(candidate.Child(i), path, true)) return found;
+    }
+    return {};
+}
+
+}  // namespace
+
+SceneObject::~SceneObject() = default;
+
+Ref<SceneObject> SceneObject::Create(std::string name, const Ref<Transform>& parent) {
+    SceneObject& object = Make(std::move(name), parent.Get(), parent && parent->Owner().dormant_);
+    object.RefreshActive();
+    return object;
+}
+
+SceneObject& SceneObject::Make(std::string name, Transform* parent, bool dormant) {
+    SceneObject& object = World::Current().Adopt(std::unique_ptr<SceneObject>(new SceneObject));
+    object.name_ = std::move(name);
+    object.dormant_ = dormant;
+    object.owner_ = &object;
+
+    auto& transform = static_cast<Transform&>(object.Attach(Core::TypeOf<Transform>()));
+    object.transform_ = transform.transform_ = &transform;
+    transform.parent_ = parent;
+    transform.Siblings().push_back(&transform);
+    return object;
+}
+
+std::string SceneObject::Path() const {
+    const Transform* parent = transform_->parent_;
+    return (parent ? parent->Owner().Path() : "") + "/" + name_;
+}
+
+void SceneObject::SetLayer(int layer) {
+    if (layer < 0 || layer >= Layers::kCount) {
+        Core::Log::Error(fmt::format("{} cannot go on layer {}: layers run from 0 to 31", Path(), layer));
+        return;
+    }
+    if (std::exchange(layer_, layer) == layer) return;
+    for (const Ref<Component>& component : GetComponents<Component>()) {
+        if (component) component->RunHook(&Component::OnLayerChanged);
+    }
+}
+
+void SceneObject::SetActive(bool active) {
+    if (std::exchange(activeSelf_, active) != active) RefreshActive();
+}
+
+void SceneObject::RefreshActive() {
+    SceneObject* self = this;
+    World::Current().RefreshActive({&self, 1});
+}
+
+void SceneObject::SpreadActive(std::vector<Ref<Component>>& affected) {
+    const Transform* parent = transform_->parent_;
+    const bool active = activeSelf_ && !dormant_ && !dying_ && (!parent || parent->Owner().active_);
+    if (std::exchange(active_, active) == active) return;
+    for (const std::unique_ptr<Component>& component : components_) affected.emplace_back(component.get());
+    for (Transform* child : transform_->children_) child->Owner().SpreadActive(affected);
+}
+
+void SceneObject::KeepAcrossLoads() {
+    transform_->Root().Owner().kept_ = true;
+}
+
+Ref<Component> SceneObject::AddComponent(const Core::Type& type) {
+    Component& component = Attach(type);
+    Ref<Component> added = component;
+    try {
+        component.OnLoaded();
+    } catch (...) {
+        Remove(component);
+        throw;
+    }
+    component.Refresh();
+    return added;
+}
+
+Component& SceneObject::Attach(const Core::Type& type) {
+    if (transform_ && type == Core::TypeOf<Transform>()) throw Core::ArgumentError("An object has only one Transform");
+    std::unique_ptr<Core::Object> made = type.CreateObject();
+    if (!dynamic_cast<Component*>(made.get())) throw Core::ArgumentError(type.FullName() + " is not a component");
+
+    Component& component = *components_.emplace_back(static_cast<Component*>(made.release()));
+    component.type_ = &type;
+    component.owner_ = this;
+    component.transform_ = transform_;
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) behaviours_.emplace_back(behaviour);
+    return component;
+}
+
+void SceneObject::Remove(Component& component) {
+    if (component.dying_) return;
+    component.Teardown();
+    component.WatchTransform(false);
+    component.Retire();
+    const auto place = std::ranges::find(components_, &component, &std::unique_ptr<Component>::get);
+    World::Current().Bury(std::move(*place));
+    components_.erase(place);
+    if (behaviourWalks_ == 0) std::erase(behaviours_, nullptr);
+}
+
+void SceneObject::Demolish() {
+    for (const Ref<Component>& component : GetComponentsInChildren<Component>(Inactive::Include)) {
+        // An earlier hook may have destroyed it, or moved its object to safety.
+        if (component && component->GetTransform().IsWithin(*transform_)) component->Teardown();
+    }
+}
+
+void SceneObject::Release() {
+    if (!Ref<SceneObject>(this)) return;  // A hook destroyed an ancestor, which took this object along.
+    std::erase(transform_->Siblings(), transform_);
+    ReleaseTree();
+}
+
+void SceneObject::ReleaseTree() {
+    dying_ = true;
+    active_ = false;
+    transform_->parent_ = nullptr;
+    transform_->watchers_.clear();
+    for (Transform* child : std::exchange(transform_->children_, {})) child->Owner().ReleaseTree();
+    for (const std::unique_ptr<Component>& component : components_) {
+        component->Teardown();  // Only for one that a hook moved in here after the sweep had begun.
+        component->Retire();
+    }
+    Retire();
+    World::Current().Bury(*this);
+}
+
+bool SceneObject::Send(std::string_view method, std::span<const Core::Value> arguments) {
+    return Deliver(GetComponents<Component>(), method, arguments);
+}
+
+bool SceneObject::Broadcast(std::string_view method, std::span<const Core::Value> arguments) {
+    return Deliver(GetComponentsInChildren<Component>(Inactive::Include), method, arguments);
+}
+
+void SceneObject::VisitActiveBehaviours(void (*visitor)(Behaviour&, void*), void* state) {
+    ++behaviourWalks_;
+    for (std::size_t i = 0, count = behaviours_.size(); i < count; ++i) {
+        Behaviour* behaviour = behaviours_[i].Get();
+        if (!behaviour || !behaviour->IsActive()) continue;
+        try {
+            visitor(*behaviour, state);
+        } catch (...) {
+            ReportHookError(*behaviour);
+        }
+    }
+    --behaviourWalks_;
+}
+
+void SceneObject::Describe(Core::TypeBuilder<SceneObject>& type) {
+    type.Name("Engine.SceneObject").Base<SceneItem>();
+    type.Property("name", &SceneObject::Name, &SceneObject::SetName);
+    type.Property("active", &SceneObject::IsActiveSelf, &SceneObject::SetActive);
+    type.Method("SetActive", &SceneObject::SetActive, {"active"});
+}
+
+REGISTER_TYPE(SceneObject);
+
+std::vector<Ref<SceneObject>> RootObjects() {
+    std::vector<Ref<SceneObject>> roots;
+    for (const Transform* root : World::Current().Roots()) roots.emplace_back(root->Owner());
+    return roots;
+}
+
+Ref<SceneObject> FindObject(std::string_view nameOrPath) {
+    const bool fromRoot = nameOrPath.starts_with('/');
+    for (const Transform* root : World::Current().Roots()) {
+        if (Ref<SceneObject> found = FindActive(*root, nameOrPath.substr(fromRoot ? 1 : 0), !fromRoot)) return found;
+    }
+    return {};
+}
+
+}  // namespace Engine

@@ -1,0 +1,104 @@
+#include "platform/scene/tree_builder.h"
+
+#include "platform/scene/member_copier.h"
+#include "platform/scene/world.h"
+
+namespace Engine {
+
+TreeBuilder::~TreeBuilder() {
+    for (const Ref<SceneObject>& root : roots_) DestroyNow(root);
+}
+
+SceneObject& TreeBuilder::AddObject(std::string name, SceneObject* parent) {
+    SceneObject& object = SceneObject::Make(std::move(name), parent ? &parent->GetTransform() : nullptr, true);
+    if (!parent) roots_.emplace_back(object);
+    return object;
+}
+
+SceneItem& TreeBuilder::AddCopy(const SceneItem& original, SceneObject* parent) {
+    MemberCopier copier;
+    auto copyObject = [&](const auto& self, const SceneObject& source, SceneObject* below) -> void {
+        SceneObject& copy = AddObject(source.name_, below);
+        copy.tag_ = source.tag_;
+        copy.layer_ = source.layer_;
+        copy.activeSelf_ = source.activeSelf_;
+        copier.Pair(source, copy);
+        for (const std::unique_ptr<Component>& component : source.components_) {
+            const bool isTransform = component.get() == &source.GetTransform();
+            copier.Pair(*component, isTransform ? copy.GetTransform() : copy.Attach(component->GetType()));
+        }
+        for (const Transform* child : source.GetTransform().children_) self(self, child->Owner(), &copy);
+    };
+    copyObject(copyObject, original.Owner(), parent);
+    copier.CopyComponents();
+    return copier.CounterpartOf(original);
+}
+
+void TreeBuilder::Plant(Transform* parent) {
+    for (const Ref<SceneObject>& root : roots_) {
+        Transform& transform = root->GetTransform();
+        std::erase(transform.Siblings(), &transform);
+        SetDormant(*root, parent && parent->Owner().IsDormant());
+        transform.parent_ = parent;
+        transform.Siblings().push_back(&transform);
+        transform.MarkStale();
+    }
+}
+
+void TreeBuilder::SetDormant(SceneObject& object, bool dormant) {
+    object.dormant_ = dormant;
+    for (Transform* child : object.GetTransform().children_) SetDormant(child->Owner(), dormant);
+}
+
+void TreeBuilder::Activate() {
+    std::vector<SceneObject*> roots;
+    for (const Ref<SceneObject>& root : std::exchange(roots_, {})) {
+        if (root) roots.push_back(root.Get());
+    }
+    World::Current().RefreshActive(roots);
+}
+
+Ref<SceneObject> TreeBuilder::TakeTemplate() {
+    return std::exchange(roots_, {}).at(0);
+}
+
+std::vector<Ref<Component>> TreeBuilder::Components() const {
+    std::vector<Ref<Component>> all;
+    for (const Ref<SceneObject>& root : roots_) {
+        for (const Ref<Component>& component : root->GetComponentsInChildren<Component>(Inactive::Include)) {
+            all.push_back(component);
+        }
+    }
+    return all;
+}
+
+namespace {
+
+template <class Place>
+Ref<SceneItem> CloneAndPlace(const Ref<SceneItem>& original, const Ref<Transform>& parent, Place place) {
+    if (!original) throw Core::ArgumentNullError("There is nothing to clone");
+    TreeBuilder builder;
+    Ref<SceneItem> copy = builder.AddCopy(*original, nullptr);
+    copy->Owner().SetName(original->Owner().Name() + "(Clone)");
+    builder.Plant(parent.Get());
+    for (const Ref<Component>& component : builder.Components()) component->OnLoaded();
+    place(copy->GetTransform());
+    builder.Activate();
+    return copy;
+}
+
+}  // namespace
+
+Ref<SceneItem> CloneItem(const Ref<SceneItem>& original, const Ref<Transform>& parent) {
+    return CloneAndPlace(original, parent, [](Transform&) {});
+}
+
+Ref<SceneItem> CloneItem(const Ref<SceneItem>& original, const Ref<Transform>& parent, Vector3 position,
+                         Quaternion rotation) {
+    return CloneAndPlace(original, parent, [&](Transform& transform) {
+        transform.SetPosition(position);
+        transform.SetRotation(rotation);
+    });
+}
+
+}  // namespace Engine

@@ -1,0 +1,167 @@
+#include "platform/scene/world.h"
+
+#include "platform/core/log.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/time.h"
+
+namespace Engine {
+namespace {
+
+World* current = nullptr;
+
+/// Teardown hooks may create objects, whose hooks may create more; this ends such a chain.
+constexpr int kMostClearingRounds = 16;
+
+std::vector<Ref<SceneObject>> OwnersOf(const std::vector<Transform*>& transforms) {
+    std::vector<Ref<SceneObject>> owners;
+    owners.reserve(transforms.size());
+    for (const Transform* transform : transforms) owners.emplace_back(transform->Owner());
+    return owners;
+}
+
+}  // namespace
+
+World::World()
+    : hooks_{HookList(FrameHook::Begin), HookList(FrameHook::FixedStep), HookList(FrameHook::Frame),
+             HookList(FrameHook::LateFrame)} {
+    if (current) throw Core::InvalidOperationError("A loop is already running");
+    current = this;
+}
+
+World::~World() {
+    ClearAll();
+    current = nullptr;
+}
+
+World& World::Current() {
+    if (!current) throw Core::InvalidOperationError("No loop is running");
+    return *current;
+}
+
+SceneObject& World::Adopt(std::unique_ptr<SceneObject> object) {
+    const SceneObject* key = object.get();
+    return *objects_.emplace(key, std::move(object)).first->second;
+}
+
+void World::Bury(SceneObject& object) {
+    buried_.push_back(std::move(objects_.extract(&object).mapped()));
+}
+
+void World::DestroyNow(SceneItem& item) {
+    SceneObject& object = item.Owner();
+    if (&item == &object) {
+        DestroyTogether({object});
+    } else if (&item == &item.GetTransform()) {
+        throw Core::InvalidOperationError("The transform of " + object.Path() + " goes only with its object");
+    } else {
+        object.Remove(static_cast<Component&>(item));
+    }
+}
+
+// In three sweeps, so that every OnDeactivate and OnTeardown still finds the other objects there.
+void World::DestroyTogether(const std::vector<Ref<SceneObject>>& objects) {
+    std::vector<SceneObject*> dying;
+    for (const Ref<SceneObject>& object : objects) {
+        if (object && !std::exchange(object->dying_, true)) dying.push_back(object.Get());
+    }
+    RefreshActive(dying);
+    for (SceneObject* object : dying) object->Demolish();
+    for (SceneObject* object : dying) object->Release();
+}
+
+void World::ClearScene() {
+    std::vector<Ref<SceneObject>> roots = OwnersOf(roots_);
+    std::erase_if(roots, [](const Ref<SceneObject>& root) { return root->kept_; });
+    DestroyTogether(roots);
+}
+
+void World::ClearAll() {
+    for (int round = 0; round < kMostClearingRounds && !roots_.empty(); ++round) DestroyTogether(OwnersOf(roots_));
+    DestroyTogether(OwnersOf(dormantRoots_));
+    sceneChange_ = nullptr;
+    FreeBuried();
+}
+
+void World::RefreshActive(std::span<SceneObject* const> objects) {
+    const std::size_t first = switching_.size();
+    for (SceneObject* object : objects) object->SpreadActive(switching_);
+    for (std::size_t i = first, end = switching_.size(); i < end; ++i) {
+        if (Component* component = switching_[i].Get()) component->FollowObject();
+    }
+    switching_.resize(first);
+}
+
+RoutineHandle World::Start(Behaviour& owner, Routine routine) {
+    auto run = std::make_shared<RoutineRun>(owner, std::move(routine));
+    RoutineHandle handle(run);
+    std::erase_if(owner.routines_, [](const RoutineHandle& earlier) { return !earlier.IsRunning(); });
+    owner.routines_.push_back(handle);
+    routines_.push_back(run);
+    run->Resume();
+    return handle;
+}
+
+void World::ResumeRoutines(RoutineRun::Pass pass) {
+    for (std::size_t i = 0, count = routines_.size(); i < count; ++i) routines_[i]->ResumeIfDue(pass);
+    std::erase_if(routines_, [](const std::shared_ptr<RoutineRun>& run) { return !run->IsRunning(); });
+}
+
+void World::CallLater(Behaviour& target, const Core::Method& method, double time, double interval) {
+    calls_.push_back({target, &method, time, interval});
+}
+
+void World::CancelCalls(const Behaviour& target, std::string_view method) {
+    for (DelayedCall& call : calls_) {
+        if (call.target == &target && (method.empty() || call.method->Name() == method)) call.target = nullptr;
+    }
+}
+
+void World::RunDueCalls() {
+    for (std::size_t i = 0, count = calls_.size(); i < count; ++i) {
+        DelayedCall& call = calls_[i];
+        Behaviour* target = call.target.Get();
+        if (!target || !Clock::Reached(Time::Now(), call.time)) continue;
+        if (call.interval > 0) {
+            call.time = std::max(call.time + call.interval, Time::Now());
+        } else {
+            call.target = nullptr;
+        }
+        try {
+            call.method->Invoke(Core::Instance::Of(*target));
+        } catch (...) {
+            ReportHookError(*target);
+        }
+    }
+    std::erase_if(calls_, [](const DelayedCall& call) { return !call.target; });
+}
+
+void World::EndFrame() {
+    DestroyDue();
+    if (const std::function<void()> change = std::exchange(sceneChange_, nullptr)) {
+        try {
+            change();
+        } catch (...) {
+            Core::Log::Exception(std::current_exception());
+        }
+    }
+    FreeBuried();
+}
+
+void World::DestroyDue() {
+    // By index: a teardown hook may add to the list.
+    for (std::size_t i = 0; i < doomed_.size(); ++i) {  // NOLINT(modernize-loop-convert)
+        SceneItem* item = doomed_[i].item.Get();
+        if (item && Clock::Reached(Time::Now(), doomed_[i].time)) DestroyNow(*item);
+    }
+    std::erase_if(doomed_, [](const Doomed& doomed) { return !doomed.item; });
+}
+
+void World::FreeBuried() {
+    // One at a time: a destructor may let go of a template, which buries more.
+    while (!buried_.empty()) {
+        const std::unique_ptr<SceneItem> item = std::move(buried_.back());
+        buried_.pop_back();
+    }
+}
+
+}  // namespace Engine

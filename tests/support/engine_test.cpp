@@ -1,0 +1,60 @@
+#include "support/engine_test.h"
+
+#include <cmath>
+#include <thread>
+
+#include "platform/assets/scenes.h"
+
+namespace Testing {
+
+EngineTest::EngineTest() {
+    RestartLoop();
+}
+
+EngineTest::~EngineTest() {
+    loop.reset();
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()) << "The test left errors in the log";
+}
+
+void EngineTest::RestartLoop(std::uint64_t seed) {
+    loop.reset();
+    loop = std::make_unique<Engine::Loop>(
+        Engine::LoopSettings{{assetFolder.Path(), SourcePath("assets")}, dataFolder.Path(), seed});
+}
+
+void EngineTest::Step(int frames) {
+    for (int i = 0; i < frames; ++i) loop->Step(frameTime);
+}
+
+void EngineTest::Play(Duration time) {
+    Step(static_cast<int>(std::lround(time.count() / frameTime)));
+}
+
+bool EngineTest::PlayUntil(const std::function<bool()>& condition, Duration limit) {
+    for (double played = 0; !condition(); played += frameTime) {
+        if (played >= limit.count()) return false;
+        Step();
+    }
+    return true;
+}
+
+bool EngineTest::AwaitWhilePlaying(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(1ms);
+        Step();
+    }
+    return true;
+}
+
+void EngineTest::WriteAsset(const std::string& path, const std::string& content) {
+    assetFolder.Write(path, content);
+}
+
+void EngineTest::LoadSceneText(const std::string& yaml) {
+    WriteAsset("Scenes/Test.yaml", yaml);
+    Engine::Scenes::LoadNow("Test");
+}
+
+}  // namespace Testing
