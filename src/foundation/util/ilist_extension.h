@@ -66,7 +66,7 @@ bool Move(std::vector<T>& list, Item<T> item, std::ptrdiff_t offset) {
 }
 
 /// Reports an index error through Error::OnError, which throws.
-void FailTooFewElements();
+[[noreturn]] void FailTooFewElements();
 
 }  // namespace Detail
 

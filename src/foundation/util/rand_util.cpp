@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view Char = "0123456789abcdefghijklmnopqrstuvwxyz";
 constexpr int kDigitCount = 10;
+constexpr float kChannelMax = 255;
 
 /// Empty until the first draw, so that it is seeded only after the loop has been handed its seed.
 constinit std::optional<Core::Random> generator;
@@ -72,6 +73,45 @@ Core::DateTime RandDateTime(Core::DateTime minValue, Core::DateTime maxValue) {
 
 Core::DateTime RandDateTime() {
     return RandDateTime(Core::DateTime::Min(), Core::DateTime::Max());
+}
+
+// Braces evaluate left to right, which fixes the order of the draws.
+Engine::Vector2 RandVector2(float min, float max) {
+    return {RandFloat(min, max), RandFloat(min, max)};
+}
+
+Engine::Vector3 RandVector3(float min, float max) {
+    return {RandFloat(min, max), RandFloat(min, max), RandFloat(min, max)};
+}
+
+Engine::Vector2 RandVector2(Engine::Vector2 from, Engine::Vector2 to) {
+    return Engine::Lerp(from, to, RandZeroToOne());
+}
+
+Engine::Vector3 RandVector3(Engine::Vector3 from, Engine::Vector3 to) {
+    return Engine::Lerp(from, to, RandZeroToOne());
+}
+
+Engine::Quaternion RandQuaternion(float min, float max) {
+    return Engine::Quaternion::FromEuler(RandVector3(min, max));
+}
+
+Engine::Quaternion RandQuaternion(Engine::Quaternion from, Engine::Quaternion to) {
+    // A quaternion and its negative are the same rotation; the one nearer to `from` gives the short way.
+    const float side = from.x * to.x + from.y * to.y + from.z * to.z + from.w * to.w < 0 ? -1.0f : 1.0f;
+    const Engine::Vector4 mix = Engine::Lerp(Engine::Vector4(from.x, from.y, from.z, from.w),
+                                             Engine::Vector4(to.x, to.y, to.z, to.w) * side, RandZeroToOne());
+    return Engine::Quaternion{mix.x, mix.y, mix.z, mix.w}.Normalized();
+}
+
+Engine::Color RandColor(float min, float max, float alpha) {
+    const Engine::Vector3 rgb = RandVector3(min, max);
+    return {rgb.x, rgb.y, rgb.z, alpha};
+}
+
+Engine::Color RandColor256(float min, float max, float alpha) {
+    const Engine::Vector3 rgb = RandVector3(min, max) / kChannelMax;
+    return {rgb.x, rgb.y, rgb.z, alpha / kChannelMax};
 }
 
 std::vector<int> RandIntList(int min, int max, int count, bool allowRepeat) {

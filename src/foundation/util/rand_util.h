@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@
 #include "platform/core/date_time.h"
 #include "platform/core/error.h"
 #include "platform/core/reflection.h"
+#include "platform/scene/maths/color.h"
+#include "platform/scene/maths/quaternion.h"
 
 /// The framework's shared random source, which the collection helpers draw from too. Main thread only.
 /// Until it is seeded by hand its seed follows from the one handed to the loop, so that seed replays its draws.
@@ -37,6 +40,28 @@ Core::Bytes RandBytes(int length);
 /// A reading between the two, of no particular clock.
 Core::DateTime RandDateTime(Core::DateTime minValue, Core::DateTime maxValue);
 Core::DateTime RandDateTime();
+
+/// Each component is a RandFloat of its own.
+Engine::Vector2 RandVector2(float min = std::numeric_limits<float>::lowest(),
+                            float max = std::numeric_limits<float>::max());
+Engine::Vector3 RandVector3(float min = std::numeric_limits<float>::lowest(),
+                            float max = std::numeric_limits<float>::max());
+
+/// A point on the segment between the two.
+Engine::Vector2 RandVector2(Engine::Vector2 from, Engine::Vector2 to);
+Engine::Vector3 RandVector3(Engine::Vector3 from, Engine::Vector3 to);
+
+/// From three Euler angles in degrees, each a RandFloat of its own.
+Engine::Quaternion RandQuaternion(float min = 0, float max = 360);
+
+/// A rotation on the shortest turn between the two.
+Engine::Quaternion RandQuaternion(Engine::Quaternion from, Engine::Quaternion to);
+
+/// Red, green and blue are each a RandFloat of their own.
+Engine::Color RandColor(float min = 0, float max = 1, float alpha = 1);
+
+/// RandColor with all four channels divided by 255, so the defaults reach slightly above 1.
+Engine::Color RandColor256(float min = 0, float max = 256, float alpha = 256);
 
 /// `count` integers from `min` to `max`, both included. Throws Core::ArgumentError when the bounds are reversed, and
 /// Core::ArgumentRangeError when they span fewer than `count` values, even with repeats allowed.
