@@ -13,9 +13,12 @@ JValuePtr::JValuePtr(const char* text) : JPtr(text ? New<JString>(text) : New<JS
 JValuePtr::JValuePtr(std::string text) : JPtr(New<JString>(std::move(text))) {}
 JValuePtr::JValuePtr(std::optional<std::string> text) : JPtr(New<JString>(std::move(text))) {}
 
-JTokenPtr::JTokenPtr(JValuePtr leaf) : JPtr(JPtr<JValue>(std::move(leaf))) {}
 JTokenPtr::JTokenPtr(std::nullopt_t) : JPtr(New<JNull>()) {}
-JTokenPtr::JTokenPtr(const char* text) : JTokenPtr(text ? JTokenPtr(JValuePtr(text)) : JTokenPtr(std::nullopt)) {}
+JTokenPtr::JTokenPtr(const char* text) : JPtr(text ? Leaf(text) : JPtr(New<JNull>())) {}
+
+JPtr<JToken> JTokenPtr::Leaf(JValuePtr leaf) {
+    return JPtr(std::move(leaf));
+}
 
 bool operator==(const JTokenPtr& left, const JTokenPtr& right) {
     return left && right ? left->Equals(*right) : !left && !right;

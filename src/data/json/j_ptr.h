@@ -89,15 +89,17 @@ class JTokenPtr : public JPtr<JToken> {
 public:
     using JPtr::JPtr;
     JTokenPtr(JPtr token) : JPtr(std::move(token)) {}
-    JTokenPtr(JValuePtr leaf);
     JTokenPtr(std::nullopt_t);
     JTokenPtr(const char* text);
 
     template <LeafValue T>
-    JTokenPtr(T value) : JTokenPtr(JValuePtr(std::move(value))) {}
+    JTokenPtr(T value) : JPtr(Leaf(std::move(value))) {}
 
     template <LeafValue T>
     JTokenPtr(std::optional<T> value) : JTokenPtr(value ? JTokenPtr(std::move(*value)) : JTokenPtr(std::nullopt)) {}
+
+private:
+    static JPtr Leaf(JValuePtr leaf);
 };
 
 using JCollectionPtr = JPtr<JCollection>;

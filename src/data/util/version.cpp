@@ -24,6 +24,7 @@ int Version::CompareTo(const Version& other) const {
 
 std::string Version::ToString() const {
     std::vector<std::string> parts;
+    parts.reserve(num_array.size());
     for (const int part : num_array) parts.push_back(std::to_string(part));
     return Core::Text::Join(parts, ".");
 }
