@@ -1,8 +1,8 @@
 #pragma once
 
-#include <type_traits>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "data/json/json_util.h"
 #include "data/persistent/isave.h"

@@ -11,11 +11,21 @@ std::string EntryName(const std::optional<std::string>& module, const std::strin
 
 }  // namespace
 
-void SavePreferences::Delete(const std::string& module, const std::string& key) { Delete(EntryName(module, key)); }
-void SavePreferences::Delete(const std::string& key) { Engine::Preferences::Remove(key); }
-void SavePreferences::Clear() { Engine::Preferences::Clear(); }
-void SavePreferences::Save(const std::string&) { Save(); }
-void SavePreferences::Save() { Engine::Preferences::Save(); }
+void SavePreferences::Delete(const std::string& module, const std::string& key) {
+    Delete(EntryName(module, key));
+}
+void SavePreferences::Delete(const std::string& key) {
+    Engine::Preferences::Remove(key);
+}
+void SavePreferences::Clear() {
+    Engine::Preferences::Clear();
+}
+void SavePreferences::Save(const std::string&) {
+    Save();
+}
+void SavePreferences::Save() {
+    Engine::Preferences::Save();
+}
 
 void SavePreferences::SetText(const Module& module, const std::string& key, const Text& text) {
     Engine::Preferences::SetString(EntryName(module, key), text.value_or(""));
