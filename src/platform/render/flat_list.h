@@ -38,6 +38,7 @@ public:
         DrawOrder order;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
+        bool tiled = false;  ///< Its texture coordinates go beyond 0 to 1.
     };
 
     /// What is added from now on has this style and order, is moved by `placement`, and has its colours multiplied by

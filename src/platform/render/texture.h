@@ -26,6 +26,10 @@ public:
 
     /// From the bytes of a PNG or JPEG file. Throws FormatError for anything else.
     static std::shared_ptr<Texture> Decode(Core::ByteView file);
+
+    /// Decode, with the settings of a picture among the assets.
+    static std::shared_ptr<Texture> Import(Core::ByteView file);
+
     Core::Bytes EncodePng() const;
 
     int Width() const { return width_; }
@@ -55,7 +59,7 @@ public:
     static void Describe(Core::TypeBuilder<Texture>& type);
 
     TextureFilter filter = TextureFilter::Smooth;
-    TextureWrap wrap = TextureWrap::Clamp;
+    TextureWrap wrap = TextureWrap::Clamp;  ///< Drawing with coordinates beyond 0 to 1 repeats it in any case.
     bool mipmaps = false;  ///< Keeps it calm when drawn small. On for pictures among the assets.
 
 protected:

@@ -13,9 +13,6 @@ public:
     int PointCount() const { return static_cast<int>(points_.size()); }
     void Clear() { points_.clear(); }
 
-    /// Drops the points that are too old and adds one if the object has moved far enough. The loop calls it.
-    void Advance();
-
     Bounds WorldBounds() const override;
     void Draw(View& view) const override;
     void OnActivate() override;
@@ -31,10 +28,16 @@ public:
     Color endColor = Color::White().WithAlpha(0);
 
 private:
+    template <class T>
+    friend class LiveList;
+
     struct Point {
         Vector3 position;
         double born = 0;
     };
+
+    /// Drops the points that are too old and adds one if the object has moved far enough.
+    bool Advance();
 
     std::vector<Point> points_;  ///< Oldest first.
 };
