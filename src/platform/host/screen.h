@@ -20,7 +20,7 @@ void SetDpi(float dpi);
 int RefreshRate();
 void SetRefreshRate(int hertz);
 
-/// The window follows this at the start of its next frame.
+/// The window follows this after the frame. F11 switches it too.
 bool IsFullScreen();
 void SetFullScreen(bool fullScreen);
 

@@ -13,6 +13,12 @@ class Camera;
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
+
+    /// Adds a draw call of that many triangle corners.
+    void Count(std::size_t corners) {
+        ++drawCalls;
+        triangles += static_cast<int>(corners / 3);
+    }
 };
 
 /// The graphics device as its driver describes it. All empty while drawing is off.
@@ -40,6 +46,7 @@ void StartOffscreen();
 bool IsStarted();
 
 /// Leaves frames undrawn, to save the work while nobody looks.
+bool IsSuspended();
 void SetSuspended(bool suspended);
 
 /// Starting sets it: Low where the processor does the drawing, else High.
