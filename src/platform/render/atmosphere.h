@@ -18,7 +18,7 @@ public:
     Color zenith{0.22F, 0.24F, 0.56F};
     Color horizon{1, 0.68F, 0.56F};
     Color nadir{0.27F, 0.22F, 0.52F};
-    float horizonWidth = 55;  ///< Degrees over which the horizon's colour gives way to the others.
+    float horizonWidth = 55;             ///< Degrees over which the horizon's colour gives way to the others.
     Color sunGlow{0.25F, 0.18F, 0.05F};  ///< Added to the sky around the sun.
 
     Vector3 toSun{-0.5F, 0.8F, -0.35F};  ///< Of any length.

@@ -66,6 +66,13 @@ void FlatList::AddRect(Rect rect, Rect uv, Color32 color) {
     AddQuads(std::array{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
 }
 
+void FlatList::AddCard(Vector3 center, Vector3 right, Vector3 up, Color32 color) {
+    const auto corner = [&](Vector2 at) {
+        return FlatVertex{center + right * (2 * at.x - 1) + up * (2 * at.y - 1), color, at};
+    };
+    AddQuads(std::array{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
+}
+
 std::span<const FlatList::Piece> FlatList::Sorted() {
     std::erase_if(pieces_, [](const Piece& piece) { return piece.indexCount == 0; });
     // The first index breaks ties by submission, without the buffer that a stable sort would allocate.

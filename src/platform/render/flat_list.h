@@ -54,6 +54,9 @@ public:
     void AddQuads(std::span<const FlatVertex> vertices);
     void AddRect(Rect rect, Rect uv = {0, 0, 1, 1}, Color32 color = {255, 255, 255, 255});
 
+    /// The whole texture on a quad that reaches from `center` by `right` and `up` to either side.
+    void AddCard(Vector3 center, Vector3 right, Vector3 up, Color32 color);
+
     /// For the renderer: the pieces in drawing order, and the buffers that they point into.
     std::span<const Piece> Sorted();
     std::span<const FlatVertex> Vertices() const { return vertices_; }

@@ -30,7 +30,8 @@ float Fraction(std::size_t part, std::size_t whole) {
 /// Leaves out a triangle without area, and orders the corners so that it faces the way of its normals.
 void AddTriangle(Geometry& geometry, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     const std::vector<MeshVertex>& v = geometry.vertices;
-    const Vector3 facing = Cross((v[b].position - v[a].position).Normalized(), (v[c].position - v[a].position).Normalized());
+    const Vector3 facing =
+        Cross((v[b].position - v[a].position).Normalized(), (v[c].position - v[a].position).Normalized());
     if (facing.Length() < kTinyLength) return;
     if (Dot(facing, v[a].normal + v[b].normal + v[c].normal) < 0) std::swap(b, c);
     geometry.indices.insert(geometry.indices.end(), {a, b, c});
@@ -84,9 +85,8 @@ void AddCap(Geometry& geometry, Vector2 corner, float facing, int sides) {
     const auto first = static_cast<std::uint32_t>(geometry.vertices.size());
     for (int side = 0; side < sides; ++side) {
         const Vector3 direction = Turned({1, 0}, Fraction(side, sides));
-        geometry.vertices.push_back({Turned(corner, Fraction(side, sides)),
-                                     {0, facing, 0},
-                                     Vector2(direction.x + 1, direction.z + 1) / 2});
+        geometry.vertices.push_back(
+            {Turned(corner, Fraction(side, sides)), {0, facing, 0}, Vector2(direction.x + 1, direction.z + 1) / 2});
         if (side >= 2) AddTriangle(geometry, first, first + side - 1, first + side);
     }
 }

@@ -60,7 +60,7 @@ public:
 
     TextureFilter filter = TextureFilter::Smooth;
     TextureWrap wrap = TextureWrap::Clamp;  ///< Drawing with coordinates beyond 0 to 1 repeats it in any case.
-    bool mipmaps = false;  ///< Keeps it calm when drawn small. On for pictures among the assets.
+    bool mipmaps = false;                   ///< Keeps it calm when drawn small. On for pictures among the assets.
 
 protected:
     struct WithoutPixels {};

@@ -38,7 +38,8 @@ void ColorAttribute(GLuint location, std::size_t stride, std::size_t offset) {
 }
 
 Program::Program(Source vertex, Source fragment) : name_(glCreateProgram()) {
-    const std::string complaints = Attach(name_, GL_VERTEX_SHADER, vertex) + Attach(name_, GL_FRAGMENT_SHADER, fragment);
+    const std::string complaints =
+        Attach(name_, GL_VERTEX_SHADER, vertex) + Attach(name_, GL_FRAGMENT_SHADER, fragment);
     glLinkProgram(name_);
     GLint linked = GL_FALSE;
     glGetProgramiv(name_, GL_LINK_STATUS, &linked);

@@ -28,8 +28,6 @@ private:
         std::optional<int> revision;
     };
 
-
-
     Mirror<Texture, Picture> pictures_;
     Mirror<Texture, std::optional<Frame>> targets_;
     Texture white_{1, 1, Color32::From(Color::White())};
