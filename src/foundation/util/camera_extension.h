@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/host/screen.h"
+#include "platform/render/camera.h"
+
+/// The scale between world units and screen pixels under an orthographic camera.
+namespace Tarn::Util::CameraExtension {
+
+inline float UnitsPerPixel(const Engine::Camera& camera) {
+    return 2 * camera.orthographicSize / Engine::Screen::Size().y;
+}
+
+inline float PixelsPerUnit(const Engine::Camera& camera) {
+    return Engine::Screen::Size().y / 2 / camera.orthographicSize;
+}
+
+}  // namespace Tarn::Util::CameraExtension
