@@ -1,8 +1,9 @@
 #pragma once
 
-#include <string>
+#include <optional>
 
 #include "platform/canvas/ui_rect.h"
+#include "platform/render/sorting.h"
 
 namespace Engine {
 
@@ -32,9 +33,9 @@ public:
 
     /// Those in force: a nested canvas that does not override sorting answers with those of the one around it.
     /// Higher orders are drawn later, and equal ones in hierarchy order.
-    const std::string& SortingLayer() const;
+    SortingLayer GetSortingLayer() const;
     int SortingOrder() const;
-    void SetSortingLayer(std::string layer);
+    void SetSortingLayer(SortingLayer layer);
     void SetSortingOrder(int order);
 
     void OnActivate() override;
@@ -51,14 +52,23 @@ public:
 private:
     friend class CanvasSystem;
 
+    /// What a root's rectangle and scale were before the screen took them over.
+    struct OwnPlacement {
+        Vector2 offset;
+        Vector2 extraSize;
+        Vector3 scale;
+    };
+
     const Canvas* Enclosing() const;
     const Canvas& SortingSource() const;
     void FitScreen();
 
     Ref<Camera> camera_;
     bool overrideSorting_ = false;
-    std::string sortingLayer_ = "Default";
+    SortingLayer sortingLayer_;
     int sortingOrder_ = 0;
+    std::optional<OwnPlacement> own_;
+    float fittedScale_ = 0;
 };
 
 /// Beside a root canvas: scales it so that the design size just fits the screen. On a screen of another shape the

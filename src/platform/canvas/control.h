@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/ui_event.h"
 
@@ -54,9 +52,11 @@ public:
 private:
     friend class CanvasGroup;
 
+    void Count(int& pointers, int change);
     Ref<Graphic> Target() const;
     Color StateColor() const;
     void ShowState();
+    void ShowStateAtOnce();
     Routine Fade(Ref<Graphic> graphic, Color to);
 
     bool interactable_ = true;

@@ -8,9 +8,20 @@
 
 namespace Engine {
 
-class Material;
-class Texture;
-class UiPainter;
+/// Where a graphic's triangles go, with all that its canvas decides about them.
+struct UiPainter {
+    /// What is added to `list` from now on is drawn with these, either of which may be null.
+    void Use(const Texture* texture, const Material* material) const {
+        list.Begin({texture, material, clip}, order, placement, tint);
+    }
+
+    FlatList& list;
+    DrawOrder order;
+    Matrix4 placement;
+    Color tint;
+    std::optional<Rect> clip;
+    bool overlay = true;  ///< Whether `placement` leads to screen pixels.
+};
 
 /// Something that a canvas draws in the object's rectangle, and that the pointer can hit there. Its mesh is built again
 /// only after a change, once, before the frame is drawn.
@@ -19,7 +30,7 @@ class UiPainter;
 class Graphic : public WithUiRect<Behaviour> {
 public:
     Color GetColor() const { return color_; }
-    void SetColor(Color color);
+    void SetColor(Color color) { Change(color_, color); }
 
     /// The alpha of the colour alone.
     float Alpha() const { return color_.a; }
@@ -27,11 +38,11 @@ public:
 
     /// Multiplies the colour when drawing. This is how a control shows its state without touching the colour.
     Color Tint() const { return tint_; }
-    void SetTint(Color tint);
+    void SetTint(Color tint) { tint_ = tint; }
 
     /// Null for the plain one.
     const std::shared_ptr<Material>& GetMaterial() const { return material_; }
-    void SetMaterial(std::shared_ptr<Material> material);
+    void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
 
     /// Has the mesh built again, effects included.
     void Invalidate();
@@ -45,7 +56,6 @@ public:
     void OnActivate() override;
     void OnDeactivate() override;
     void OnHierarchyChanged(Transform& moved, bool keptWorldPlacement) override;
-    void OnTransformChanged() override;
 
     static void Describe(Core::TypeBuilder<Graphic>& type);
 
@@ -56,10 +66,10 @@ protected:
     virtual void BuildMesh(UiMesh& mesh);
 
     /// Null for plain white.
-    virtual std::shared_ptr<Texture> MainTexture() const { return nullptr; }
+    virtual const Texture* MainTexture() const { return nullptr; }
 
     /// Hands the finished mesh to the canvas.
-    virtual void Paint(const UiMesh& mesh, UiPainter& painter);
+    virtual void Paint(const UiMesh& mesh, UiPainter painter) const;
 
     /// For setters: stores the value and invalidates the mesh, if it is another.
     template <class T>
@@ -79,6 +89,9 @@ private:
     bool meshStale_ = true;
 };
 
+/// Has the meshes of the graphics on that object built again.
+void InvalidateGraphics(SceneObject& object);
+
 /// Changes the mesh of the graphic on its object each time that is built. The effects of an object run in component
 /// order. Disabled ones run too: an effect that should then do nothing tests IsActive.
 ///
@@ -88,7 +101,7 @@ public:
     virtual void ModifyMesh(UiMesh& mesh) = 0;
 
     /// Has the graphic's mesh built again.
-    void Invalidate() const;
+    void Invalidate() const { InvalidateGraphics(Owner()); }
 
     void OnActivate() override { Invalidate(); }
     void OnDeactivate() override { Invalidate(); }

@@ -3,10 +3,9 @@
 #include <memory>
 
 #include "platform/canvas/graphic.h"
+#include "platform/render/sprite.h"
 
 namespace Engine {
-
-class Sprite;
 
 enum class ImageMode {
     Simple,
@@ -47,7 +46,7 @@ public:
 
 protected:
     void BuildMesh(UiMesh& mesh) override;
-    std::shared_ptr<Texture> MainTexture() const override;
+    const Texture* MainTexture() const override;
 
 private:
     std::shared_ptr<Sprite> sprite_;
@@ -72,7 +71,7 @@ public:
 
 protected:
     void BuildMesh(UiMesh& mesh) override;
-    std::shared_ptr<Texture> MainTexture() const override { return texture_; }
+    const Texture* MainTexture() const override { return texture_.get(); }
 
 private:
     std::shared_ptr<Texture> texture_;

@@ -4,6 +4,7 @@
 
 #include "platform/canvas/control.h"
 #include "platform/canvas/text.h"
+#include "platform/input/input.h"
 #include "platform/scene/bound_event.h"
 
 namespace Engine {
@@ -27,23 +28,25 @@ public:
 
     static void Describe(Core::TypeBuilder<InputField>& type);
 
-    Ref<Text> label;           ///< Shows the text as it is, without tags, or the part of it around the caret.
+    Ref<Text> label;           ///< Shows, from the left and without tags, as much as fits around the caret.
     Ref<Graphic> placeholder;  ///< Optional: shown while the text is empty.
     BoundEvent<std::string> onValueChanged;
     BoundEvent<std::string> onEndEdit;
 
 private:
+    void Press(Key key);
     void Replace(std::size_t from, std::size_t to, std::string_view replacement);
     void MoveCaret(std::size_t to);
     void EndEditing();
     void Show();
-    void ShowPart();
-    void PlaceCaret();
+    void PlaceCaret(float x);
+
+    /// Puts the text from `shownFrom_` to `end` on the label, and returns its width.
+    float ShowUpTo(std::size_t end) const;
 
     std::string text_;
-    std::size_t caret_ = 0;      ///< In bytes, as are the next two.
-    std::size_t shownFrom_ = 0;  ///< The part of the text that fits the label.
-    std::size_t shownTo_ = 0;
+    std::size_t caret_ = 0;      ///< In bytes, as is the next.
+    std::size_t shownFrom_ = 0;  ///< Where the part on the label starts.
     bool editing_ = false;
     Ref<Graphic> caretBar_;
 };

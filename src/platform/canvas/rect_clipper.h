@@ -4,13 +4,15 @@
 
 namespace Engine {
 
-/// Cuts the graphics on and below its object to its rectangle, for the eye and for the pointer. A nested canvas that
-/// overrides sorting escapes it.
+/// Cuts the graphics on and below its object to the upright box around its rectangle, for the eye and for the
+/// pointer. A nested canvas that overrides sorting escapes it.
 class RectClipper final : public WithUiRect<Component> {
 public:
+    /// In screen pixels.
+    Rect ScreenBox(const Ref<Camera>& camera) const;
+
     void OnActivate() override;
     void OnDeactivate() override;
-    void OnTransformChanged() override;
 
     static void Describe(Core::TypeBuilder<RectClipper>& type);
 };

@@ -33,18 +33,25 @@ public:
 
 protected:
     Vector2 RestingPlace(Vector2 scrolled) const override;
+    float WheelDistance() const override { return snapping ? cellLength : wheelStep; }
 
 private:
     struct Cell {
         Ref<UiRect> rect;
-        int index = -1;
+        int index = 0;
     };
 
+    Vector2 Axis() const { return vertical ? Vector2(0, 1) : Vector2(1, 0); }
     void SizeContent();
     void ShowCells();
-    void Bind(Cell& cell, int index);
+    Cell* FindCell(int index);
+    void Bind(int index);
+
+    /// Stretches `rect` across its parent, and puts it that far along from the top or the left.
+    void Lay(UiRect& rect, float start, float length) const;
 
     int cellCount_ = 0;
+    bool laidOut_ = false;
     std::vector<Cell> cells_;
 };
 

@@ -47,6 +47,9 @@ protected:
     /// Where it should come to rest when it is left alone at `scrolled`. By default, the nearest place in the range.
     virtual Vector2 RestingPlace(Vector2 scrolled) const;
 
+    /// How far a notch of the wheel scrolls.
+    virtual float WheelDistance() const { return wheelStep; }
+
     /// Unset without content.
     Ref<UiRect> View() const;
 
@@ -57,6 +60,7 @@ private:
         Vector2 scrolledStart;
     };
 
+    Vector2 Axes() const;
     Vector2 InRange(Vector2 scrolled) const;
     void MoveTo(Vector2 scrolled);
     void Coast(float seconds);

@@ -37,7 +37,10 @@ protected:
     virtual Ref<UiRect> Track() const;
     virtual void ShowValue();
 
-    /// Anchors `rect` over that stretch of its parent along the direction, and over all of it across.
+    /// Stores the value and, if it is another, shows it and raises onValueChanged.
+    void Change(float& stored, float value);
+
+    /// Anchors `rect` over that stretch of its parent along the direction. Across, its anchors stay.
     void Span(UiRect& rect, float from, float to) const;
 
 private:

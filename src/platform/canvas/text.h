@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "platform/canvas/graphic.h"
+#include "platform/render/sprite.h"
 #include "platform/render/text/text_layout.h"
 
 namespace Engine {
-
-class Sprite;
 
 /// A text in the object's rectangle, rendered at the size at which its canvas shows it. Its mesh has one quad for each
 /// character; outline and shadow are added under those that the mesh effects leave. Unlike other graphics it lets the
@@ -45,19 +44,27 @@ public:
 
 protected:
     void BuildMesh(UiMesh& mesh) override;
-    void Paint(const UiMesh& mesh, UiPainter& painter) override;
+    void Paint(const UiMesh& mesh, UiPainter painter) const override;
 
 private:
+    /// How the letters from one on are drawn, up to the next change.
+    struct Look {
+        std::size_t firstLetter = 0;
+        std::shared_ptr<Texture> texture;
+        std::shared_ptr<Material> material;
+    };
+
     template <auto kField>
     static void DescribeStyle(Core::TypeBuilder<Text>& type, std::string_view name);
 
-    void PaintBacking(std::size_t letterCount, UiPainter& painter) const;
+    void PaintBacking(std::size_t letterCount, const UiPainter& painter) const;
     std::shared_ptr<Material> MaterialOf(const StyledCharacter& character) const;
-    std::shared_ptr<Sprite> PictureOf(const StyledCharacter& character) const;
+    const Sprite* PictureOf(const StyledCharacter& character) const;
 
     std::string text_;
     TextStyle style_;
     TextLayout layout_;
+    std::vector<Look> looks_;
 };
 
 }  // namespace Engine

@@ -9,7 +9,7 @@ namespace Engine {
 
 class Toggle;
 
-/// Of the active toggles that name this group, at most one is on.
+/// Of the toggles that name this group, at most one is on.
 class ToggleGroup final : public Component {
 public:
     static void Describe(Core::TypeBuilder<ToggleGroup>& type);
@@ -35,8 +35,9 @@ public:
     const Ref<ToggleGroup>& Group() const { return group_; }
     void SetGroup(const Ref<ToggleGroup>& group);
 
+    void OnLoaded() override;
     void OnActivate() override;
-    void OnDeactivate() override;
+    void OnTeardown() override { LeaveGroup(); }
     void OnPointerClick(const PointerEvent& event) override;
 
     static void Describe(Core::TypeBuilder<Toggle>& type);

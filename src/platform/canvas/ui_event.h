@@ -27,8 +27,8 @@ struct MoveEvent : UiEvent {
 struct PointerEvent : UiEvent {
     int pointerId = 0;  ///< As Input numbers the pointers.
     Vector2 position;
-    Vector2 delta;   ///< Since the last frame.
-    Vector2 scroll;  ///< Notches of the wheel in this frame; up and right are positive.
+    Vector2 delta;   ///< Since it last moved.
+    Vector2 scroll;  ///< Notches of the wheel; up and right are positive.
     PointerHit hit;  ///< What it is over now.
 
     Vector2 pressPosition;
@@ -70,7 +70,7 @@ struct PointerClickHandler {
 };
 
 /// The first object with this handler takes the drag, and is the one that hears of its preparation, begin and end.
-/// It is called in each frame in which the pointer moves, once that has passed the drag threshold.
+/// It is called each time that the pointer moves, once that has passed the drag threshold.
 struct DragHandler {
     virtual ~DragHandler() = default;
     virtual void OnDrag(const PointerEvent& event) = 0;

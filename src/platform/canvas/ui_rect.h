@@ -86,6 +86,9 @@ private:
     bool loaded_ = false;
 };
 
+/// Where a point of a canvas is on the screen. Without a camera, that is the point itself.
+Vector2 CanvasToScreen(Vector3 world, const Ref<Camera>& camera);
+
 /// Base of the components that need a UiRect. It adds one to an object that has none.
 template <class Base>
 class WithUiRect : public Base {
@@ -95,9 +98,17 @@ public:
         return *rect_;
     }
 
-    void OnLoaded() override { GetUiRect(); }
+    void OnLoaded() override {
+        GetUiRect();
+        loaded_ = true;
+    }
+
+protected:
+    /// False while a file or a clone is still setting the fields, when a setter should only store its value.
+    bool IsLoaded() const { return loaded_; }
 
 private:
+    bool loaded_ = false;
     mutable Ref<UiRect> rect_;
 };
 

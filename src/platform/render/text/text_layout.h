@@ -1,25 +1,25 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "platform/render/quad.h"
 #include "platform/render/text/rich_text.h"
 #include "platform/render/text/text_style.h"
 #include "platform/scene/maths/shapes.h"
 
 namespace Engine {
 
-class Texture;
-
 /// A placed piece of the glyph atlas.
 struct GlyphQuad {
     std::array<Vector2, 4> corners;  ///< Bottom left, top left, top right, bottom right.
     Rect uv;
     Color32 color;
+
+    std::array<FlatVertex, 4> Vertices() const { return QuadVertices(corners, uv, color); }
 };
 
 /// Turns a text into quads, for the canvas and for labels in the world. Draw Backing, then Letters, with Atlas.
@@ -42,22 +42,15 @@ public:
     /// The width of the longest line and the height of all.
     Vector2 Size() const { return size_; }
 
-    /// The one texture that holds the glyphs of all fonts: white, with the coverage as alpha.
-    static const std::shared_ptr<Texture>& Atlas();
-
-    /// Goes up each time that the atlas runs full and starts afresh, which any Arrange may cause.
-    static std::uint32_t AtlasGeneration();
-
-    /// Whether the quads point into an earlier atlas. Arrange again before drawing them.
-    bool IsStale() const { return generation_ != AtlasGeneration(); }
+    /// The texture that the quads point into: white, with the coverage as alpha. Texts share one until it runs full.
+    const std::shared_ptr<Texture>& Atlas() const { return atlas_; }
 
 private:
     struct Line {
         std::size_t begin = 0;
         std::size_t end = 0;
         float width = 0;
-        float ascent = 0;
-        float descent = 0;
+        float baseline = 0;  ///< Down from the top of the text.
     };
     struct Job;
 
@@ -74,7 +67,7 @@ private:
     std::vector<GlyphQuad> letters_;
     std::vector<GlyphQuad> backing_;
     Vector2 size_;
-    std::uint32_t generation_ = 0;
+    std::shared_ptr<Texture> atlas_;
 };
 
 }  // namespace Engine
