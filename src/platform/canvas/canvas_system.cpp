@@ -23,8 +23,8 @@ bool IsEarlierInHierarchy(const Transform& first, const Transform& second) {
 }
 
 template <class T>
-const T* ActiveOn(const Transform& transform) {
-    const T* component = transform.GetComponent<T>().Get();
+T* ActiveOn(const Transform& transform) {
+    T* component = transform.GetComponent<T>().Get();
     return component && component->IsActive() ? component : nullptr;
 }
 
@@ -127,9 +127,7 @@ void CanvasSystem::Collect(const Transform& transform, Context context) {
     if (const auto* clipper = ActiveOn<RectClipper>(transform)) {
         clippers_.push_back({clipper, std::exchange(context.clipper, static_cast<int>(clippers_.size()))});
     }
-    transform.Owner().ForEachComponent<Graphic>([&](Graphic& graphic) {
-        if (graphic.IsActive()) entries_.push_back({context, &graphic, entries_.size()});
-    });
+    if (auto* graphic = ActiveOn<Graphic>(transform)) entries_.push_back({context, graphic, entries_.size()});
     for (int i = 0; i < transform.ChildCount(); ++i) Collect(transform.Child(i), context);
 }
 

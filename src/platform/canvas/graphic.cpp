@@ -14,9 +14,9 @@ const UiMesh& Graphic::CurrentMesh() {
     meshStale_ = false;
     mesh_.Clear();
     BuildMesh(mesh_);
-    Owner().ForEachComponent<MeshEffect>([this](MeshEffect& effect) {
-        if (effect.IsCreated()) effect.ModifyMesh(mesh_);
-    });
+    for (const Ref<MeshEffect>& effect : GetComponents<MeshEffect>()) {
+        if (effect && effect->IsCreated()) effect->ModifyMesh(mesh_);
+    }
     return mesh_;
 }
 
@@ -52,8 +52,8 @@ void Graphic::Describe(Core::TypeBuilder<Graphic>& type) {
     type.Field("catchesPointer", &Graphic::catchesPointer);
 }
 
-void InvalidateGraphics(SceneObject& object) {
-    object.ForEachComponent<Graphic>([](Graphic& graphic) { graphic.Invalidate(); });
+void MeshEffect::Invalidate() const {
+    if (const Ref<Graphic> graphic = GetComponent<Graphic>()) graphic->Invalidate();
 }
 
 void MeshEffect::Describe(Core::TypeBuilder<MeshEffect>& type) {

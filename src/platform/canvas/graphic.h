@@ -24,7 +24,7 @@ struct UiPainter {
 };
 
 /// Something that a canvas draws in the object's rectangle, and that the pointer can hit there. Its mesh is built again
-/// only after a change, once, before the frame is drawn.
+/// only after a change, once, before the frame is drawn. An object shows one graphic: its first.
 ///
 /// A subclass that overrides OnLoaded, OnActivate or OnDeactivate must call the base.
 class Graphic : public WithUiRect<Behaviour> {
@@ -89,9 +89,6 @@ private:
     bool meshStale_ = true;
 };
 
-/// Has the meshes of the graphics on that object built again.
-void InvalidateGraphics(SceneObject& object);
-
 /// Changes the mesh of the graphic on its object each time that is built. The effects of an object run in component
 /// order. Disabled ones run too: an effect that should then do nothing tests IsActive.
 ///
@@ -101,7 +98,7 @@ public:
     virtual void ModifyMesh(UiMesh& mesh) = 0;
 
     /// Has the graphic's mesh built again.
-    void Invalidate() const { InvalidateGraphics(Owner()); }
+    void Invalidate() const;
 
     void OnActivate() override { Invalidate(); }
     void OnDeactivate() override { Invalidate(); }

@@ -126,7 +126,7 @@ void UiRect::Arrange() {
 
     if (LocalRect() == arranged_) return;
     arranged_ = LocalRect();
-    InvalidateGraphics(Owner());
+    if (const Ref<Graphic> graphic = GetComponent<Graphic>()) graphic->Invalidate();
     for (int i = 0; i < GetTransform().ChildCount(); ++i) {
         if (const Ref<UiRect> child = GetTransform().Child(i).GetComponent<UiRect>()) child->Arrange();
     }
