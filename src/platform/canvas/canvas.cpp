@@ -113,11 +113,14 @@ void Canvas::FitScreen() {
 
 void Canvas::Describe(Core::TypeBuilder<Canvas>& type) {
     type.Name("Engine.Canvas").Base<Component>();
-    type.Property("camera", [](Canvas& canvas) { return canvas.camera_; }, &Canvas::SetCamera);
+    type.Property(
+        "camera", [](Canvas& canvas) { return canvas.camera_; }, &Canvas::SetCamera);
     type.Field("cameraDistance", &Canvas::cameraDistance).Field("shaderChannels", &Canvas::shaderChannels);
     type.Property("overrideSorting", &Canvas::OverridesSorting, &Canvas::SetOverrideSorting);
-    type.Property("sortingLayer", [](Canvas& canvas) { return canvas.sortingLayer_; }, &Canvas::SetSortingLayer);
-    type.Property("sortingOrder", [](Canvas& canvas) { return canvas.sortingOrder_; }, &Canvas::SetSortingOrder);
+    type.Property(
+        "sortingLayer", [](Canvas& canvas) { return canvas.sortingLayer_; }, &Canvas::SetSortingLayer);
+    type.Property(
+        "sortingOrder", [](Canvas& canvas) { return canvas.sortingOrder_; }, &Canvas::SetSortingOrder);
 }
 REGISTER_TYPE(Canvas);
 

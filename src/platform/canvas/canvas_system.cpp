@@ -119,7 +119,8 @@ void CanvasSystem::Collect(const Transform& transform, Context context) {
             context.order = canvas->sortingOrder_;
             context.clipper = kNone;
         }
-        if (const auto raycaster = canvas->GetComponent<CanvasRaycaster>()) context.hasRaycaster = raycaster->IsActive();
+        if (const auto raycaster = canvas->GetComponent<CanvasRaycaster>())
+            context.hasRaycaster = raycaster->IsActive();
     }
     if (const auto* group = ActiveOn<CanvasGroup>(transform)) {
         groups_.push_back({group, std::exchange(context.group, static_cast<int>(groups_.size()))});
@@ -181,7 +182,8 @@ void CanvasSystem::PaintEntries(const Camera* camera, FlatList& list) {
         if (tint.a <= 0 || graphic.mesh_.IsInvisible()) continue;
 
         const DrawOrder order{entry.layer, entry.order, camera ? entry.root->cameraDistance : 0};
-        graphic.Paint(graphic.mesh_, {list, order, graphic.GetTransform().LocalToWorld(), tint, ClipOf(entry), !camera});
+        graphic.Paint(graphic.mesh_,
+                      {list, order, graphic.GetTransform().LocalToWorld(), tint, ClipOf(entry), !camera});
     }
 }
 

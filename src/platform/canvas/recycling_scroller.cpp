@@ -73,7 +73,8 @@ void RecyclingScroller::ShowCells() {
 }
 
 RecyclingScroller::Cell* RecyclingScroller::FindCell(int index) {
-    const auto found = std::find_if(cells_.begin(), cells_.end(), [&](const Cell& cell) { return cell.index == index; });
+    const auto found =
+        std::find_if(cells_.begin(), cells_.end(), [&](const Cell& cell) { return cell.index == index; });
     return found == cells_.end() ? nullptr : &*found;
 }
 

@@ -35,7 +35,9 @@ Vector2 Opposed(Vector2 movement) {
 
 Rect InParent(const UiRect& rect) {
     const Transform& transform = rect.GetTransform();
-    const auto placed = [&](Vector2 point) { return point * transform.LocalScale().XY() + transform.LocalPosition().XY(); };
+    const auto placed = [&](Vector2 point) {
+        return point * transform.LocalScale().XY() + transform.LocalPosition().XY();
+    };
     return Rect::FromCorners(placed(rect.LocalRect().Min()), placed(rect.LocalRect().Max()));
 }
 

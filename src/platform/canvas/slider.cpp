@@ -136,8 +136,10 @@ void Slider::ShowValue() {
 
 void Slider::Describe(Core::TypeBuilder<Slider>& type) {
     type.Name("Engine.Slider").Base<TrackControl>();
-    type.Property("minValue", &Slider::MinValue, [](Slider& slider, float min) { slider.SetRange(min, slider.maxValue_); });
-    type.Property("maxValue", &Slider::MaxValue, [](Slider& slider, float max) { slider.SetRange(slider.minValue_, max); });
+    type.Property("minValue", &Slider::MinValue,
+                  [](Slider& slider, float min) { slider.SetRange(min, slider.maxValue_); });
+    type.Property("maxValue", &Slider::MaxValue,
+                  [](Slider& slider, float max) { slider.SetRange(slider.minValue_, max); });
     type.Field("wholeNumbers", &Slider::wholeNumbers).Field("fill", &Slider::fill);
     type.Property("value", &Slider::Value, &Slider::SetValue);
 }

@@ -48,7 +48,8 @@ void Toggle::JoinGroup() {
 }
 
 void Toggle::LeaveGroup() {
-    if (group_) std::erase_if(group_->members_, [this](const Ref<Toggle>& member) { return !member || member == this; });
+    if (group_)
+        std::erase_if(group_->members_, [this](const Ref<Toggle>& member) { return !member || member == this; });
 }
 
 void Toggle::ShowMark() const {

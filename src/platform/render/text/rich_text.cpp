@@ -12,8 +12,8 @@ namespace {
 constexpr char32_t kPictureCharacter = 0xFFFC;
 
 constexpr std::pair<std::string_view, Color> kColorNames[] = {
-    {"black", {0, 0, 0}},   {"white", {1, 1, 1}},     {"red", {1, 0, 0}},           {"green", {0, 0.5F, 0}},
-    {"blue", {0, 0, 1}},    {"yellow", {1, 1, 0}},    {"cyan", {0, 1, 1}},          {"magenta", {1, 0, 1}},
+    {"black", {0, 0, 0}},      {"white", {1, 1, 1}},         {"red", {1, 0, 0}},          {"green", {0, 0.5F, 0}},
+    {"blue", {0, 0, 1}},       {"yellow", {1, 1, 0}},        {"cyan", {0, 1, 1}},         {"magenta", {1, 0, 1}},
     {"orange", {1, 0.65F, 0}}, {"gray", {0.5F, 0.5F, 0.5F}}, {"grey", {0.5F, 0.5F, 0.5F}}};
 
 std::optional<Color> ReadColor(std::string_view text) {
