@@ -22,11 +22,11 @@ public:
     Color sunGlow{0.25F, 0.18F, 0.05F};  ///< Added to the sky around the sun.
 
     Vector3 toSun{-0.5F, 0.8F, -0.35F};  ///< Of any length.
-    Color sunLight{0.46F, 0.4F, 0.3F};
+    Color sunLight{0.4F, 0.35F, 0.26F};
 
     /// The light on surfaces that face up and down, whichever way the sun stands.
-    Color skyLight{0.64F, 0.66F, 0.76F};
-    Color groundLight{0.46F, 0.38F, 0.5F};
+    Color skyLight{0.69F, 0.7F, 0.79F};
+    Color groundLight{0.58F, 0.49F, 0.6F};
 
     Color rimLight{0.26F, 0.2F, 0.2F};  ///< Added where a surface turns away from the eye, which outlines shapes.
 

@@ -1,0 +1,96 @@
+#include "platform/render/drawing_test.h"
+#include "platform/render/flat_list.h"
+#include "platform/render/graphics.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace Engine {
+namespace {
+
+using namespace Testing;
+
+class FlatDrawingTest : public DrawingTest {
+protected:
+    void SetUp() override { Show(""); }
+
+    /// One unit wide.
+    Ref<SpriteRenderer> AddSprite(float z, Color color) {
+        const Ref<SpriteRenderer> renderer = Spawn<SpriteRenderer>();
+        renderer->GetTransform().SetPosition({0, 0, z});
+        renderer->sprite = white_;
+        renderer->color = color;
+        return renderer;
+    }
+
+private:
+    std::shared_ptr<Sprite> white_ =
+        std::make_shared<Sprite>(std::make_shared<Texture>(100, 100, Color32::From(Color::White())));
+};
+
+TEST_F(FlatDrawingTest, SpritesSortByLayerThenOrderThenDistance) {
+    const Ref<SpriteRenderer> red = AddSprite(0, Color::Red());
+    const Ref<SpriteRenderer> green = AddSprite(1, Color::Green());
+    EXPECT_THAT(Middle(), LooksLike(Color::Red()));
+    green->sortingOrder = 1;
+    EXPECT_THAT(Middle(), LooksLike(Color::Green()));
+    red->sortingLayer = SortingLayer::Named("drag");
+    EXPECT_THAT(Middle(), LooksLike(Color::Red()));
+    EXPECT_EQ(Graphics::Stats().drawCalls, 1);
+    EXPECT_THROW(SortingLayer::Named("missing"), Core::ArgumentError);
+}
+
+TEST_F(FlatDrawingTest, GroupSortsAsOneAndKeepsItsInnerOrder) {
+    const Ref<SortingGroup> group = Spawn<SortingGroup>();
+    for (const auto& [color, order] : {std::pair{Color::Red(), 9}, {Color::Blue(), 8}}) {
+        const Ref<SpriteRenderer> member = AddSprite(0, color);
+        member->sortingOrder = order;
+        member->GetTransform().SetParent(group->GetTransform());
+    }
+    AddSprite(0, Color::Green())->sortingOrder = 1;
+    EXPECT_THAT(Middle(), LooksLike(Color::Green()));
+    group->sortingOrder = 2;
+    EXPECT_THAT(Middle(), LooksLike(Color::Red()));
+}
+
+TEST_F(FlatDrawingTest, SpritesBlendAndNearerMeshesHideThem) {
+    Show("- components: [MeshRenderer: {mesh: {$type: QuadMesh}, color: '#f00', glow: 1}]");
+    AddSprite(1, Color::Blue());
+    const Ref<SpriteRenderer> veil = AddSprite(-1, Color::Green().WithAlpha(0.5F));
+    EXPECT_THAT(Middle(), LooksLike({0.5F, 0.5F, 0}));
+    veil->OwnMaterial()->blend = Blend::Additive;
+    EXPECT_THAT(Middle(), LooksLike({1, 0.5F, 0}));
+}
+
+TEST_F(FlatDrawingTest, OverlayLiesOnTopInOrderOfSubmissionAndIsClipped) {
+    struct Bars : Painter {
+        void PaintOverlay(FlatList& list) override {
+            list.Begin({}, {}, {}, Color::Red());
+            list.AddRect({0, 40, 100, 20});
+            list.Begin({.clip = Rect{10, 0, 20, 100}}, {}, {}, Color::Green());
+            list.AddRect({0, 40, 100, 20});
+        }
+    } bars;
+    AddSprite(0, Color::Blue())->sortingOrder = 99;
+    const Screenshot shot;
+    EXPECT_EQ(shot.Count(Color::Green(), {10, 40, 20, 20}), 400);
+    EXPECT_EQ(shot.Count(Color::Red()), 1600);
+}
+
+TEST_F(FlatDrawingTest, OwnShaderGetsItsUniformsAndABrokenOneIsReportedOnce) {
+    WriteAsset("Shaders/Mix.glsl", R"(uniform float amount; uniform vec4 other; uniform sampler2D mask;
+        vec4 Shade() { return mix(color, other, amount) + vec4(Sample(mask, uv).rgb, 0.0); })");
+    WriteAsset("Shaders/Broken.glsl", "vec4 Shade() { return nonsense; }");
+    Material& material = *AddSprite(0, Color::Red())->OwnMaterial();
+    material.shader = Shader::Find("Mix");
+    material.numbers["amount"] = 0.25F;
+    material.colors["other"] = Color::Green();
+    material.Slot("mask").texture = std::make_shared<Texture>(1, 1, Color32{0, 0, 128, 128});
+    EXPECT_THAT(Middle(), LooksLike({0.75F, 0.25F, 0.5F}));
+
+    material.shader = Shader::Find("Broken");
+    Middle();
+    EXPECT_THAT(Middle(), LooksLike(Color::Red()));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("nonsense")));
+}
+
+}  // namespace
+}  // namespace Engine
