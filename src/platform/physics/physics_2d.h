@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/scene/component.h"
 #include "platform/scene/maths/vector.h"
 
@@ -48,6 +50,7 @@ private:
     virtual Outline BuildOutline(Vector2 scale) const = 0;
 
     bool trigger_ = false;
+    std::uint64_t serial_ = 0;
 };
 
 class BoxCollider2D : public Collider2D {
