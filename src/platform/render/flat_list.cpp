@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/render/quad.h"
 #include "platform/render/render_scene.h"
 #include "platform/scene/loop.h"
 
@@ -60,10 +61,7 @@ void FlatList::AddQuads(std::span<const FlatVertex> vertices) {
 }
 
 void FlatList::AddRect(Rect rect, Rect uv, Color32 color) {
-    const auto corner = [&](Vector2 at) {
-        return FlatVertex{Vector3(rect.Min() + rect.Size() * at), color, uv.Min() + uv.Size() * at};
-    };
-    AddQuads(std::array{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
+    AddQuads(QuadVertices(CornersOf(rect), uv, color));
 }
 
 void FlatList::AddCard(Vector3 center, Vector3 right, Vector3 up, Color32 color) {

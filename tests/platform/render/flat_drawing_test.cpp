@@ -2,6 +2,7 @@
 #include "platform/render/flat_list.h"
 #include "platform/render/graphics.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/text_label.h"
 
 namespace Engine {
 namespace {
@@ -58,6 +59,26 @@ TEST_F(FlatDrawingTest, SpritesBlendAndNearerMeshesHideThem) {
     EXPECT_THAT(Middle(), LooksLike({0.5F, 0.5F, 0}));
     veil->OwnMaterial()->blend = Blend::Additive;
     EXPECT_THAT(Middle(), LooksLike({1, 0.5F, 0}));
+}
+
+TEST_F(FlatDrawingTest, LabelIsCentredUprightAndFollowsItsTextAndColour) {
+    Show("- {name: Name, components: [TextLabel: {text: L, height: 6, color: '#0f0'}]}");
+    const Ref<TextLabel> label = Find<TextLabel>("Name");
+    const Screenshot letter;
+    const int bottomRight = letter.Count(Color::Green(), {52, 0, 48, 50});
+    EXPECT_GT(bottomRight, 20);
+    EXPECT_GT(letter.Count(Color::Green(), {0, 50, 48, 50}), 20);
+    EXPECT_EQ(letter.Count(Color::Green(), {52, 50, 48, 50}), 0);
+
+    label->SetText("口");
+    label->color = Color::White();
+    label->SetOutline(Color::Red());
+    const Screenshot outlined;
+    EXPECT_GT(outlined.Count(Color::White(), {52, 50, 48, 50}), 20);
+    EXPECT_GT(outlined.Count(Color::Red()), 100);
+
+    label->color.a = 0;
+    EXPECT_EQ(Screenshot().Count(Color::Black()), 10000);
 }
 
 TEST_F(FlatDrawingTest, OverlayLiesOnTopInOrderOfSubmissionAndIsClipped) {
