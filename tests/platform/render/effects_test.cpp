@@ -93,5 +93,23 @@ TEST_F(EffectsTest, TrailCoversTheWayUntilItExpiresOrIsCleared) {
     EXPECT_EQ(Screenshot().Count(Color::White()), 0);
 }
 
+TEST_F(EffectsTest, ShadowLandsOnTheFirstSurfaceBelowEvenOverASeam) {
+    const std::string slab =
+        "scale: [4, 1, 4], components: [BoxCollider, MeshRenderer: {mesh: {$type: BoxMesh}, glow: 1}]";
+    Show("- {name: Left, position: [-2.02, 0, 0], " + slab + "}\n- {name: Right, position: [2.02, 0, 0], " + slab +
+         "}\n- {position: [0, -3, 0], " + slab + R"(}
+- {position: [0, 2, 0], components: [SphereCollider, BlobShadow: {radius: 1, reach: 1000, color: '#f00'}]})");
+    camera->GetTransform().SetPosition({0, 10, -10});
+    camera->GetTransform().SetEuler({45, 0, 0});
+    const auto seenAt = [&](Vector3 point) { return Screenshot().At(camera->WorldToScreen(point).XY()); };
+    EXPECT_THAT(seenAt({0.25F, 0.5F, 0}), LooksLike(Color::Red()));
+    EXPECT_THAT(seenAt({1.5F, 0.5F, 0}), LooksLike(Color::White()));
+
+    FindObject("Left")->SetActive(false);
+    FindObject("Right")->SetActive(false);
+    EXPECT_THAT(seenAt({0, -2.5F, 0}), LooksLike(Color::Red()));
+    EXPECT_THAT(seenAt({0, 0.5F, 0}), LooksLike(Color::Black()));
+}
+
 }  // namespace
 }  // namespace Engine
