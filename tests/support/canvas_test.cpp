@@ -1,14 +1,17 @@
 #include "support/canvas_test.h"
 
 #include "platform/core/regex.h"
+#include "platform/core/text.h"
 
 namespace Testing {
 
-void CanvasTest::LoadCanvas(const std::string& children) {
-    const Core::Regex shorthand(R"(@\((.+?), (.+?), (.+?), (.+?)\))");
-    const char* rect = "UiRect: {anchor: [0, 0], pivot: [0, 0], offset: [$1, $2], size: [$3, $4]}";
-    LoadSceneText("objects:\n  - name: Canvas\n    components: [Canvas, CanvasRaycaster]\n    children:\n" +
-                  shorthand.Replace(children, rect));
+void CanvasTest::LoadCanvas(std::string children) {
+    const Core::Regex shorthand(R"(@\((\S+ \S+), (\S+ \d+)\))");
+    for (std::vector<std::string> found; !(found = shorthand.Groups(children)).empty();) {
+        const std::string rect = "anchor: [0, 0], pivot: [0, 0], offset: [" + found[1] + "], size: [" + found[2] + "]";
+        children = Core::Text::Replace(children, found[0], "UiRect: {" + rect + "}");
+    }
+    LoadSceneText("objects:\n  - name: Canvas\n    components: [Canvas, CanvasRaycaster]\n    children:\n" + children);
     Step();
 }
 

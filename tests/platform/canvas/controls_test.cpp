@@ -110,7 +110,8 @@ TEST_F(ControlsTest, AnInputFieldEditsWholeCharactersAndKeepsTheCaretInSight) {
     Player::Click({20, 20});
     EXPECT_TRUE(Find<Text>("Hint")->IsEnabled());
     Player::Type("a你好b");
-    for (const Key key : {Key::Left, Key::Backspace, Key::Home, Key::Backspace, Key::Delete, Key::End}) Player::Tap(key);
+    for (const Key key : {Key::Left, Key::Backspace, Key::Home, Key::Backspace, Key::Delete, Key::End})
+        Player::Tap(key);
     EXPECT_EQ(field->GetText(), "你b");
     EXPECT_FALSE(Find<Text>("Hint")->IsEnabled());
 

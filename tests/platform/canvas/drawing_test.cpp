@@ -142,8 +142,9 @@ struct KeepLetters : MeshEffect {
 };
 
 TEST_F(CanvasDrawingTest, AnEffectThatDropsLettersDropsTheirOutlinesToo) {
-    LoadCanvas("    - {name: Line, components: [@(0, 0, 400, 90), Text: {text: a b, align: Left, outlineWidth: 2, "
-               "outlineColor: '#f00'}]}");
+    LoadCanvas(
+        "    - {name: Line, components: [@(0, 0, 400, 90), Text: {text: a b, align: Left, outlineWidth: 2, "
+        "outlineColor: '#f00'}]}");
     const int expected = Screenshot().Count(Color::Red());
     Find<Text>("Line")->SetText("a bcd");
     const Ref<KeepLetters> effect = FindObject("Line")->AddComponent<KeepLetters>();
@@ -155,7 +156,8 @@ TEST_F(CanvasDrawingTest, AnEffectThatDropsLettersDropsTheirOutlinesToo) {
 TEST_F(CanvasDrawingTest, ASteadyFrameIsBatchedAndAllocatesNothing) {
     std::string children;
     for (int i = 0; i < 20; ++i) children += "    - {name: Box, components: [Image, Button]}\n";
-    for (int i = 0; i < 20; ++i) children += "    - {name: Score, components: [Text: {text: '0123', outlineWidth: 2}]}\n";
+    for (int i = 0; i < 20; ++i)
+        children += "    - {name: Score, components: [Text: {text: '0123', outlineWidth: 2}]}\n";
     LoadCanvas(children);
     Screenshot::StartDrawing();
     Testing::Player::MoveTo(Screen::Size() / 2);

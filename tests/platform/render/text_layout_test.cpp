@@ -65,7 +65,8 @@ TEST_F(TextLayoutTest, TagsNestAndWhatIsNoTagIsText) {
     EXPECT_EQ(layout.Letters()[2].color, (Color32{255, 0, 0, 128}));
     EXPECT_EQ(layout.Letters()[3].color, (Color32{255, 255, 255, 255}));
 
-    for (const std::string text : {"1<2", "<>", "</b>", "<u>", "<size=big>", "<size=-1>", "<size=NaN>", "<color=#12>"}) {
+    for (const std::string text :
+         {"1<2", "<>", "</b>", "<u>", "<size=big>", "<size=-1>", "<size=NaN>", "<color=#12>"}) {
         EXPECT_EQ(Lines(text, 900), text);
     }
     EXPECT_EQ(Lines("<<b>x", 900), "<x");
@@ -88,7 +89,8 @@ TEST_F(TextLayoutTest, AFullAtlasLeavesEarlierTextsIntact) {
         const Rect uv = text->Letters()[0].uv;
         const Vector2 middle = uv.Center() * text->Atlas()->Size();
         int ink = 0;
-        for (int dy = -5; dy <= 5; ++dy) ink += text->Atlas()->Pixel(std::lround(middle.x), std::lround(middle.y) + dy).a;
+        for (int dy = -5; dy <= 5; ++dy)
+            ink += text->Atlas()->Pixel(std::lround(middle.x), std::lround(middle.y) + dy).a;
         EXPECT_GT(ink, 255);
     }
 }

@@ -18,7 +18,8 @@ TEST(MarkupTest, TagsAreWrittenWithTheirLimits) {
         {Markup::Color({2, -1, 0, 0}), "<color=#1feffffff010000>x</color>"},
         {Markup::Size(0), "<size=1>x</size>"},
         {Markup::Material(-3), "<material=0>x</material>"},
-        {Markup::Quad(-1, -1, 0, 0.5F, 1, 1.0F / 3), "<quad material=0 size=-1 x=0 y=0.5 width=1 height=0.3333333>x</quad>"},
+        {Markup::Quad(-1, -1, 0, 0.5F, 1, 1.0F / 3),
+         "<quad material=0 size=-1 x=0 y=0.5 width=1 height=0.3333333>x</quad>"},
         {Markup::Quad("star", -1, 0, 0, 1, 1), "<quad name=star size=0 x=0 y=0 width=1 height=1>x</quad>"}};
     for (const auto& [markup, expected] : cases) EXPECT_EQ(markup.ToString("x"), expected);
 }
