@@ -1,0 +1,187 @@
+#include <limits>
+
+#include "platform/assets/scenes.h"
+#include "platform/core/dispatcher.h"
+#include "platform/scene/time.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::vector<std::string> trace;
+
+/// Writes each hook into the trace, then does whatever the test has set for that hook.
+struct Tracer : Behaviour {
+    void Note(const std::string& hook) {
+        trace.push_back(Owner().Name() + "." + hook);
+        if (hook == actAt) act();
+    }
+    void OnCreate() override { Note(partner ? "Create+" + partner->Owner().Name() : "Create"); }
+    void OnActivate() override { Note("Activate"); }
+    void OnBegin() override { Note("Begin"); }
+    void OnFixedStep() override { Note("Fixed"); }
+    void OnFrame() override { Note("Frame"); }
+    void OnLateFrame() override { Note("Late"); }
+    void OnDeactivate() override { Note("Deactivate"); }
+    void OnTeardown() override { Note("Teardown"); }
+    void OnAppPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+    void OnAppQuit() override { Note("Quit"); }
+    void Ping() { Note("Ping"); }
+
+    static void Describe(Core::TypeBuilder<Tracer>& type) {
+        type.Name("LoopTest.Tracer").Base<Behaviour>().Field("partner", &Tracer::partner);
+        type.Method("Note", &Tracer::Note).Method("Ping", &Tracer::Ping);
+    }
+
+    Ref<Tracer> partner;
+    std::string actAt;
+    std::function<void()> act;
+};
+REGISTER_TYPE(Tracer);
+
+struct LoopTest : Testing::EngineTest {
+    LoopTest() {
+        frameTime = 0.02;
+        trace.clear();
+    }
+
+    static std::string Take() {
+        std::string text;
+        for (const std::string& line : std::exchange(trace, {})) text += (text.empty() ? "" : " ") + line;
+        return text;
+    }
+};
+
+Routine NoteWaits() {
+    co_await NextFrame();
+    trace.emplace_back("routine");
+    co_await EndOfFrame();
+    trace.emplace_back("endOfFrame");
+}
+
+TEST_F(LoopTest, ALoadedSceneGoesThroughTheFrameInOrder) {
+    LoadSceneText(R"(
+objects:
+  - {name: A, components: [LoopTest.Tracer: {partner: $b}]}
+  - {name: B, id: b, components: [LoopTest.Tracer]}
+  - {name: Off, active: false, components: [LoopTest.Tracer]}
+)");
+    EXPECT_EQ(Take(), "A.Create+B A.Activate B.Create B.Activate");
+
+    for (auto [stage, name] : {std::pair(Stage::Input, "input"), {Stage::Physics, "physics"}, {Stage::Tweens, "tweens"},
+                               {Stage::CameraRig, "rig"}, {Stage::Draw, "draw"}}) {
+        loop->Schedule(stage, [text = name] { trace.emplace_back(text); });
+    }
+    WriteAsset("Scenes/Next.yaml", "objects: [{name: C, components: [LoopTest.Tracer]}]");
+    Find<Tracer>("A")->StartRoutine(NoteWaits());
+    Core::Dispatcher::Post([] { trace.emplace_back("posted"); });
+    Destroy(FindObject("B"));
+    Scenes::Load("Next");
+    Step();
+
+    EXPECT_EQ(Take(),
+              "input A.Begin B.Begin A.Fixed B.Fixed physics A.Frame B.Frame routine posted tweens A.Late B.Late rig "
+              "draw endOfFrame B.Deactivate B.Teardown A.Deactivate A.Teardown C.Create C.Activate");
+}
+
+TEST_F(LoopTest, AnObjectMayDestroyItselfInAnyOfItsHooks) {
+    for (const char* hook : {"Activate", "Begin", "Fixed", "Frame", "Late", "Deactivate", "Teardown"}) {
+        Ref<SceneObject> parent = SceneObject::Create("Parent");
+        parent->SetActive(false);
+        Ref<Tracer> tracer = SceneObject::Create("A", parent->GetTransform())->AddComponent<Tracer>();
+        tracer->actAt = hook;
+        tracer->act = [&] { DestroyNow(parent); };
+
+        parent->SetActive(true);
+        Step();
+        DestroyNow(tracer);
+
+        EXPECT_FALSE(parent) << hook;
+        EXPECT_EQ(std::ranges::count(trace, "A.Deactivate"), 1) << hook;
+        EXPECT_EQ(std::ranges::count(trace, "A.Teardown"), 1) << hook;
+        EXPECT_THAT(Take(), testing::EndsWith("A.Teardown")) << hook;
+    }
+}
+
+TEST_F(LoopTest, AHookThatThrowsIsLoggedWithItsPathAndTheFrameGoesOn) {
+    Ref<Tracer> faulty = Spawn<Tracer>("A");
+    faulty->actAt = "Frame";
+    faulty->act = [] { Ref<Tracer>()->Ping(); };
+    Spawn<Tracer>("B");
+    Step();
+
+    EXPECT_THAT(Take(), testing::EndsWith("A.Frame B.Frame A.Late B.Late"));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("The reference was never set (at /A, Tracer)"));
+}
+
+TEST_F(LoopTest, NoTimeStepCanHangTheLoop) {
+    Spawn<Tracer>("A");
+    for (double seconds : {0.0, -1.0, std::nan(""), std::numeric_limits<double>::infinity()}) loop->Step(seconds);
+    EXPECT_EQ(std::ranges::count(trace, "A.Fixed"), 0);
+
+    Time::SetScale(1e30F);
+    Time::SetFixedDelta(0);
+    loop->Step(1e300);
+    EXPECT_THAT(std::ranges::count(trace, "A.Fixed"), testing::AllOf(testing::Gt(0), testing::Lt(100)));
+}
+
+TEST_F(LoopTest, SmoothedTimeKeepsTheSumOfUnevenFrames) {
+    double smoothed = 0;
+    for (double seconds : {0.02, 0.1, 0.005, 0.05, 0.02, 0.02, 0.02, 0.02}) {
+        loop->Step(seconds);
+        smoothed += Time::SmoothDelta();
+    }
+    EXPECT_NEAR(smoothed, Time::Now(), 1e-6);
+}
+
+TEST_F(LoopTest, KeptObjectsOutliveLoadsAndHearOfPauseAndQuit) {
+    Spawn<Tracer>("Kept")->Owner().KeepAcrossLoads();
+    Ref<Tracer> lost = Spawn<Tracer>("Lost");
+    LoadSceneText("objects: []");
+    EXPECT_TRUE(lost.IsDestroyed());
+
+    Take();
+    loop->SetPaused(true);
+    loop->SetPaused(true);
+    loop->SetPaused(false);
+    loop->Quit();
+    EXPECT_EQ(Take(), "Kept.Pause Kept.Resume Kept.Quit Kept.Deactivate Kept.Teardown");
+}
+
+TEST_F(LoopTest, MessagesDelayedCallsAndTimedDestructionArriveOnTime) {
+    Ref<Tracer> tracer = Spawn<Tracer>("A");
+    tracer->SetEnabled(false);
+    Take();
+    EXPECT_TRUE(tracer->Owner().Send("Note", std::vector<Core::Value>{"Hello"}));
+    EXPECT_FALSE(tracer->Owner().Send("Unknown"));
+    EXPECT_EQ(Take(), "A.Hello");
+
+    tracer->CallLater("Ping", 1, 0.5F);
+    Destroy(tracer->Owner(), 3);
+    Play(0.98s);
+    EXPECT_EQ(Take(), "");
+    Play(0.52s);
+    EXPECT_EQ(Take(), "A.Ping A.Ping");
+    tracer->CancelCalls("Ping");
+    Play(1.48s);
+    EXPECT_EQ(Take(), "");
+    Step();
+    EXPECT_FALSE(tracer);
+}
+
+struct Quiet : Behaviour {};
+class Ticking : public Behaviour {
+    void OnFrame() override {}
+};
+struct TickingChild : Ticking {};
+
+TEST(Behaviour, OnlyOverriddenHooksAreListed) {
+    EXPECT_THAT(Core::TypeOf<Quiet>().Marker<OverriddenHooks>()->overridden, testing::Each(false));
+    EXPECT_THAT(Core::TypeOf<TickingChild>().Marker<OverriddenHooks>()->overridden,
+                ElementsAre(false, false, true, false));
+}
+
+}  // namespace
