@@ -12,9 +12,9 @@
 #include "support/log_capture.h"
 #include "support/paths.h"
 
-namespace Testing {
-
 using namespace std::chrono_literals;
+
+namespace Testing {
 
 /// A test with a running Loop, a fixed seed, an empty data folder, and an asset folder of its own in front of the
 /// shipped one. It fails when it leaves an error in the log that it has not taken with `log.TakeErrors()`.

@@ -1,0 +1,97 @@
+#include "foundation/util/scene_object_extension.h"
+
+#include <algorithm>
+
+#include "foundation/util/layer_util.h"
+#include "foundation/util/transform_extension.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/clip_player.h"
+#include "platform/core/text.h"
+#include "platform/physics/rigid_body.h"
+
+namespace Tarn::Util::SceneObjectExtension {
+namespace {
+
+using Engine::LayerMask;
+using Engine::Ref;
+using Engine::SceneObject;
+
+template <class Change>
+void ChangeTree(const SceneObject& top, Change change) {
+    for (const auto& transform : top.GetComponentsInChildren<Engine::Transform>(Engine::Inactive::Include)) {
+        if (transform) change(transform->Owner());
+    }
+}
+
+}  // namespace
+
+bool HasRigidbody(const SceneObject& object) {
+    return object.GetComponent<Engine::RigidBody>() != nullptr;
+}
+
+bool HasAnimation(const SceneObject& object) {
+    return object.GetComponent<Engine::ClipPlayer>() != nullptr;
+}
+
+bool HasAnimator(const SceneObject& object) {
+    return object.GetComponent<Engine::Animator>() != nullptr;
+}
+
+std::vector<Ref<SceneObject>> CreateChild(SceneObject& object, std::string_view pathName, char splitChar) {
+    std::vector<Ref<SceneObject>> chain;
+    for (const std::string& name : Core::Text::Split(pathName, splitChar)) {
+        chain.push_back(SceneObject::Create(name, chain.empty() ? nullptr : &chain.back()->GetTransform()));
+    }
+    chain.front()->GetTransform().SetParent(object.GetTransform());
+    return chain;
+}
+
+std::string Path(const SceneObject& object) {
+    return object.Path();
+}
+
+SceneObject& Root(const SceneObject& object) {
+    return object.GetTransform().Root().Owner();
+}
+
+int Depth(const SceneObject& object) {
+    return TransformExtension::Depth(object.GetTransform());
+}
+
+void SetLayer(SceneObject& object, LayerMask mask) {
+    if (const int layer = LayerMaskExtension::GetLayerIndex(mask); layer >= 0) object.SetLayer(layer);
+}
+
+void SetLayerRecursion(SceneObject& object, LayerMask mask) {
+    if (const int layer = LayerMaskExtension::GetLayerIndex(mask); layer >= 0) SetLyaerRecursion(object, layer);
+}
+
+void SetLyaerRecursion(SceneObject& object, int layerIndex) {
+    ChangeTree(object, [&](SceneObject& each) { each.SetLayer(layerIndex); });
+}
+
+bool ContainLayer(const SceneObject& object, LayerMask mask) {
+    return mask.Has(object.Layer());
+}
+
+bool ContainLayer(const SceneObject& object, int layerIndex) {
+    return ContainLayer(object, LayerMask{layerIndex});
+}
+
+bool ContainOneOfLayers(const SceneObject& object, const std::vector<LayerMask>& masks) {
+    return std::ranges::any_of(masks, [&](LayerMask mask) { return ContainLayer(object, mask); });
+}
+
+bool ContainLayers(const SceneObject& object, const std::vector<LayerMask>& masks) {
+    return std::ranges::all_of(masks, [&](LayerMask mask) { return ContainLayer(object, mask); });
+}
+
+void SetTag(SceneObject& object, const std::string& tag) {
+    object.SetTag(tag);
+}
+
+void SetTagRecursion(SceneObject& object, const std::string& tag) {
+    ChangeTree(object, [&](SceneObject& each) { each.SetTag(tag); });
+}
+
+}  // namespace Tarn::Util::SceneObjectExtension

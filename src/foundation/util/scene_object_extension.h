@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/layers.h"
+#include "platform/scene/scene_object.h"
+
+/// Helpers on scene objects. Searches and the operations on a whole sub-tree take in inactive objects too.
+namespace Tarn::Util::SceneObjectExtension {
+
+template <class T>
+Engine::Ref<T> GetOrAddComponent(Engine::SceneObject& object) {
+    return object.GetOrAddComponent<T>();
+}
+
+/// The object's own T, else that of the nearest ancestor that has one.
+template <class T>
+Engine::Ref<T> FindComponentInParents(const Engine::SceneObject& object) {
+    return object.GetComponentInParents<T>(Engine::Inactive::Include);
+}
+
+/// The first T, depth first from the object, whose own object is named `searchName`.
+template <class T>
+Engine::Ref<T> SearchComponent(const Engine::SceneObject& object, std::string_view searchName) {
+    for (const Engine::Ref<T>& component : object.GetComponentsInChildren<T>(Engine::Inactive::Include)) {
+        if (component->Owner().Name() == searchName) return component;
+    }
+    return {};
+}
+
+/// Destroys the first T at once, and tells whether there was one.
+template <class T>
+bool DestroyComponent(Engine::SceneObject& object) {
+    const Engine::Ref<T> component = object.GetComponent<T>();
+    if (!component) return false;
+    Engine::DestroyNow(component);
+    return true;
+}
+
+bool HasRigidbody(const Engine::SceneObject& object);
+bool HasAnimation(const Engine::SceneObject& object);
+bool HasAnimator(const Engine::SceneObject& object);
+
+/// Makes a chain of new objects below this one, one for each piece of the path, all at the world's origin.
+std::vector<Engine::Ref<Engine::SceneObject>> CreateChild(Engine::SceneObject& object, std::string_view pathName,
+                                                          char splitChar = '/');
+
+/// Such as "/A/B/C".
+std::string Path(const Engine::SceneObject& object);
+Engine::SceneObject& Root(const Engine::SceneObject& object);
+
+/// The number of its ancestors.
+int Depth(const Engine::SceneObject& object);
+
+/// Puts it on the mask's highest layer. An empty mask is logged and changes nothing.
+void SetLayer(Engine::SceneObject& object, Engine::LayerMask mask);
+void SetLayerRecursion(Engine::SceneObject& object, Engine::LayerMask mask);
+void SetLyaerRecursion(Engine::SceneObject& object, int layerIndex);
+
+/// Whether the mask holds the object's layer. Despite its name, `layerIndex` is the bits of a mask too.
+bool ContainLayer(const Engine::SceneObject& object, Engine::LayerMask mask);
+bool ContainLayer(const Engine::SceneObject& object, int layerIndex);
+bool ContainOneOfLayers(const Engine::SceneObject& object, const std::vector<Engine::LayerMask>& masks);
+bool ContainLayers(const Engine::SceneObject& object, const std::vector<Engine::LayerMask>& masks);
+
+void SetTag(Engine::SceneObject& object, const std::string& tag);
+void SetTagRecursion(Engine::SceneObject& object, const std::string& tag);
+
+}  // namespace Tarn::Util::SceneObjectExtension
