@@ -48,7 +48,7 @@ std::shared_ptr<Asset> AssetLibrary::Find(const std::string& path, const Core::T
     std::shared_ptr<Asset> asset = LoadFile(yaml, Core::TypeOf<Asset>(), [&](const Core::Bytes& bytes) {
         return ReadAssetFile(*this, yaml, Core::AsText(bytes));
     });
-    if (type.Accepts(asset) && asset) return asset;
+    if (asset && asset->GetType().IsA(type)) return asset;
 
     std::vector<const Importer*> importers = Importer::All();
     std::erase_if(importers, [&](const Importer* importer) { return !importer->type.IsA(type); });

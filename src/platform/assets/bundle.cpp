@@ -63,8 +63,11 @@ std::shared_ptr<Asset> Bundle::Load(std::string_view name, const Core::Type& typ
     if (!library_) throw Core::InvalidOperationError("The bundle is closed");
     for (const std::string& file : files_) {
         if (IsScene(file) || !IsCalled(file, name)) continue;
+        // By its name alone, so that a YAML file is not taken for a text, unless the caller spelled it out.
+        const bool plain = file.ends_with(".yaml") && !name.ends_with(".yaml");
+        const std::string path = plain ? file.substr(0, file.rfind('.')) : file;
         // The asset holds on to the whole library, and so to the templates that it refers to.
-        if (const std::shared_ptr<Asset> asset = library_->Load(file, type)) return {library_, asset.get()};
+        if (const std::shared_ptr<Asset> asset = library_->Load(path, type)) return {library_, asset.get()};
     }
     return nullptr;
 }

@@ -28,7 +28,7 @@ void Transform::SetPosition(Vector3 position) {
 }
 
 void Transform::SetRotation(Quaternion rotation) {
-    SetLocalRotation((parent_ ? parent_->Rotation().Inverse() * rotation : rotation).Normalized());
+    SetLocalRotation(parent_ ? parent_->Rotation().Inverse() * rotation : rotation);
 }
 
 Vector3 Transform::WorldScale() const {
@@ -43,7 +43,8 @@ void Transform::LookAt(Vector3 target, Vector3 up) {
 }
 
 void Transform::UpdateWorld() const {
-    world_ = Matrix4::Compose(localPosition_, localRotation_, localScale_);
+    // A rotation reads back as it was set, but one that has drifted from unit length must not scale the object.
+    world_ = Matrix4::Compose(localPosition_, localRotation_.Normalized(), localScale_);
     worldRotation_ = localRotation_;
     if (parent_) {
         world_ = parent_->LocalToWorld() * world_;
