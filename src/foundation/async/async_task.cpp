@@ -16,7 +16,8 @@ void AsyncTaskManager::Describe(Core::TypeBuilder<AsyncTaskManager>& type) {
 
 REGISTER_TYPE(AsyncTaskManager);
 
-SingleTask::SingleTask(std::function<void()> action, std::function<bool()> condition) : Condition(std::move(condition)) {
+SingleTask::SingleTask(std::function<void()> action, std::function<bool()> condition)
+    : Condition(std::move(condition)) {
     Action.Add(std::move(action));
     if (!Condition) Condition = [] { return true; };
 }
@@ -44,7 +45,8 @@ Engine::Routine TaskChain::_executeTask(std::shared_ptr<State> state) {
         const std::shared_ptr<SingleTask> step = state->Tasks.front();
         step->Execute();
         while (!step->Check()) co_await Engine::NextFrame();
-        if (const auto place = std::ranges::find(state->Tasks, step); place != state->Tasks.end()) state->Tasks.erase(place);
+        if (const auto place = std::ranges::find(state->Tasks, step); place != state->Tasks.end())
+            state->Tasks.erase(place);
     }
     state->OnFinish.Raise();
     state->IsFinish = true;

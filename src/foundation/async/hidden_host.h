@@ -6,7 +6,8 @@
 
 namespace Tarn::Async {
 
-/// Fills `instance`, if it is absent, with a T from the scene, else with one on a new hidden object that survives loads.
+/// Fills `instance`, if it is absent, with a T from the scene, else with one on a new hidden object that survives
+/// loads.
 template <class T>
 Engine::Ref<T> FindOrCreateHost(Engine::Ref<T>& instance, const std::string& name) {
     if (!instance) instance = Engine::FindComponent<T>();

@@ -71,7 +71,8 @@ void MainThread::ExecuteOnFixedStep(std::function<void()> action) {
 }
 
 void MainThread::ExecuteRoutine(Engine::Routine routine) {
-    ExecuteOnFrame([held = std::make_shared<Engine::Routine>(std::move(routine))] { Ins()->StartRoutine(std::move(*held)); });
+    ExecuteOnFrame(
+        [held = std::make_shared<Engine::Routine>(std::move(routine))] { Ins()->StartRoutine(std::move(*held)); });
 }
 
 void MainThread::ExecuteDelay(std::function<void()> action, float delayTime, bool timeScale) {

@@ -5,8 +5,9 @@
 
 namespace Tarn {
 
-/// Base of a manager component of which one instance serves the whole run: `class Timer : public ComponentSingleton<Timer>`.
-/// A subclass that overrides OnCreate or OnTeardown calls this one's first. Main thread only.
+/// Base of a manager component of which one instance serves the whole run: `class Timer : public
+/// ComponentSingleton<Timer>`. A subclass that overrides OnCreate or OnTeardown calls this one's first. Main thread
+/// only.
 template <class T>
 class ComponentSingleton : public Engine::Behaviour {
 public:

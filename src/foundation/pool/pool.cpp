@@ -37,7 +37,8 @@ PoolList& Pool::operator[](const ObjectRef& templateObject) {
 
 PoolList& Pool::CreatePoolList(const ObjectRef& templateObject) {
     if (!templateObject) throw Core::Exception("Template is null.");
-    if (PoolListDic.contains(templateObject)) throw Core::Exception("Pool " + templateObject->Name() + " has been created.");
+    if (PoolListDic.contains(templateObject))
+        throw Core::Exception("Pool " + templateObject->Name() + " has been created.");
     return PoolListDic.Add(templateObject, PoolList(Parent));
 }
 
@@ -68,7 +69,8 @@ bool Pool::Contains(const ObjectRef& ins) const {
     return std::ranges::any_of(PoolListDic, [&](const auto& entry) { return entry.second.Contains(ins); });
 }
 
-void Pool::PreLoad(const ObjectRef& templateObject, int count, const ParentRef& parent, const SpawnCallback& onInstantiate) {
+void Pool::PreLoad(const ObjectRef& templateObject, int count, const ParentRef& parent,
+                   const SpawnCallback& onInstantiate) {
     if (!templateObject) return;
     for (const ObjectRef& ins : SpawnList(templateObject, parent, count, onInstantiate)) Despawn(ins);
 }

@@ -37,7 +37,8 @@ public:
                                      const SpawnCallback& onSpawn = {});
 
     template <class T>
-    Engine::Ref<T> Spawn(const ObjectRef& templateObject, const ParentRef& parent = {}, const SpawnCallback& onSpawn = {}) {
+    Engine::Ref<T> Spawn(const ObjectRef& templateObject, const ParentRef& parent = {},
+                         const SpawnCallback& onSpawn = {}) {
         return Spawn(templateObject, parent, onSpawn)->template GetComponent<T>();
     }
     template <class T>
@@ -58,8 +59,8 @@ public:
                  const SpawnCallback& onInstantiate = {});
 
     /// The same as a routine that handles `yiledIntervial` instances a frame. The pool must outlive it.
-    Engine::Routine PreLoadAsync(ObjectRef templateObject, int count = 1, ParentRef parent = {}, int yiledIntervial = 10,
-                                 SpawnCallback onInstantiate = {});
+    Engine::Routine PreLoadAsync(ObjectRef templateObject, int count = 1, ParentRef parent = {},
+                                 int yiledIntervial = 10, SpawnCallback onInstantiate = {});
 
     /// One frame's trimming: each list over the limit loses one instance, and with AutoDestory the pool loses one each
     /// interval. Idle instances go first, but those in use go too.

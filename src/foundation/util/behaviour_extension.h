@@ -14,7 +14,8 @@ Engine::RoutineHandle ExecuteDelay(Engine::Behaviour& owner, std::function<void(
                                    bool timeScale = true);
 
 /// In the first frame in which the condition holds: inside the call if it already does, or is empty.
-Engine::RoutineHandle ExecuteWhen(Engine::Behaviour& owner, std::function<void()> action, std::function<bool()> condition);
+Engine::RoutineHandle ExecuteWhen(Engine::Behaviour& owner, std::function<void()> action,
+                                  std::function<bool()> condition);
 
 Engine::RoutineHandle ExecuteNextFrame(Engine::Behaviour& owner, std::function<void()> action);
 

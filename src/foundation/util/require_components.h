@@ -13,7 +13,8 @@
 namespace Tarn::Util {
 
 struct RequireComponents {
-    explicit RequireComponents(std::vector<const Core::Type*> requiredComponents) : Types(std::move(requiredComponents)) {}
+    explicit RequireComponents(std::vector<const Core::Type*> requiredComponents)
+        : Types(std::move(requiredComponents)) {}
 
     /// Whether `target` has a component of every type that `type` requires.
     static bool Check(const Core::Type& type, const Engine::SceneObject& target);

@@ -21,12 +21,14 @@ Ref<Transform> FindActive(const Transform& top, Test matches) {
 
 }  // namespace
 
-#define DEFINE_ACCESSORS(Name, Property, component) \
-    float Get##Name(const Transform& transform) { return transform.Property().component; } \
+#define DEFINE_ACCESSORS(Name, Property, component)     \
+    float Get##Name(const Transform& transform) {       \
+        return transform.Property().component;          \
+    }                                                   \
     void Set##Name(Transform& transform, float value) { \
-        auto whole = transform.Property(); \
-        whole.component = value; \
-        transform.Set##Property(whole); \
+        auto whole = transform.Property();              \
+        whole.component = value;                        \
+        transform.Set##Property(whole);                 \
     }
 
 DEFINE_ACCESSORS(PositionX, Position, x)
@@ -131,7 +133,8 @@ Ref<Transform> FindInAllChild(const Transform& transform, std::string_view name)
 }
 
 Ref<Transform> FindInAllChildFuzzy(const Transform& transform, std::string_view name) {
-    return FindActive(transform, [&](const std::string& candidate) { return candidate.find(name) != std::string::npos; });
+    return FindActive(transform,
+                      [&](const std::string& candidate) { return candidate.find(name) != std::string::npos; });
 }
 
 void ClearChild(const Transform& transform) {

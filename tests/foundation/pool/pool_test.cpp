@@ -23,7 +23,8 @@ TEST_F(PoolTest, ReusesIdleInstancesAndAlwaysHandsThemOutActive) {
     EXPECT_FALSE(coins[0]->IsActive());
     EXPECT_THROW((*pool)[original].Despawn(coins[0]), Core::Exception);
 
-    EXPECT_EQ(pool->Spawn<Transform>(original, coins[1]->GetTransform())->Owner().Path(), "/PoolManager/Coins/Coin 2/Coin 1");
+    EXPECT_EQ(pool->Spawn<Transform>(original, coins[1]->GetTransform())->Owner().Path(),
+              "/PoolManager/Coins/Coin 2/Coin 1");
     EXPECT_TRUE(coins[0]->IsActive());
     EXPECT_THROW(pool->Spawn({}), Core::Exception);
 }

@@ -71,8 +71,11 @@ objects:
 )");
     EXPECT_EQ(Take(), "A.Create+B A.Activate B.Create B.Activate");
 
-    for (auto [stage, name] : {std::pair(Stage::Input, "input"), {Stage::Physics, "physics"}, {Stage::Tweens, "tweens"},
-                               {Stage::CameraRig, "rig"}, {Stage::Draw, "draw"}}) {
+    for (auto [stage, name] : {std::pair(Stage::Input, "input"),
+                               {Stage::Physics, "physics"},
+                               {Stage::Tweens, "tweens"},
+                               {Stage::CameraRig, "rig"},
+                               {Stage::Draw, "draw"}}) {
         loop->Schedule(stage, [text = name] { trace.emplace_back(text); });
     }
     WriteAsset("Scenes/Next.yaml", "objects: [{name: C, components: [LoopTest.Tracer]}]");

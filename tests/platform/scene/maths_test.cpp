@@ -11,8 +11,10 @@ TEST(Quaternion, EulerAnglesApplyZThenXThenYAndReadBackWithinOneTurn) {
     EXPECT_TRUE(IsNear(Quaternion::FromEuler({0, 90, 0}) * Vector3::Forward(), Vector3::Right()));
     EXPECT_TRUE(IsNear(Quaternion::FromEuler({90, 90, 90}) * Vector3::Right(), Vector3::Right()));
 
-    const std::pair<Vector3, Vector3> cases[] = {
-        {{10, 20, 30}, {10, 20, 30}}, {{-10, -20, 400}, {350, 340, 40}}, {{90, 50, 20}, {90, 30, 0}}, {{0, 360, 0}, {}}};
+    const std::pair<Vector3, Vector3> cases[] = {{{10, 20, 30}, {10, 20, 30}},
+                                                 {{-10, -20, 400}, {350, 340, 40}},
+                                                 {{90, 50, 20}, {90, 30, 0}},
+                                                 {{0, 360, 0}, {}}};
     for (auto [set, read] : cases) EXPECT_TRUE(IsNear(Quaternion::FromEuler(set).ToEuler(), read, 0.01F));
 }
 
