@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "foundation/util/layer_util.h"
+#include "foundation/util/mesh_filter_extension.h"
+#include "foundation/util/particle_system_extension.h"
+#include "foundation/util/renderer_extension.h"
 #include "foundation/util/transform_extension.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/clip_player.h"
 #include "platform/core/text.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/trail_renderer.h"
 
 namespace Tarn::Util::SceneObjectExtension {
 namespace {
@@ -21,6 +25,18 @@ void ChangeTree(const SceneObject& top, Change change) {
     for (const auto& transform : top.GetComponentsInChildren<Engine::Transform>(Engine::Inactive::Include)) {
         if (transform) change(transform->Owner());
     }
+}
+
+/// The greatest `timeOf` among the Ts in question, and at least `none`.
+template <class T, class TimeOf>
+float LongestTime(const SceneObject& object, bool includeChildren, float none, TimeOf timeOf) {
+    if (!includeChildren) {
+        const Ref<T> own = object.GetComponent<T>();
+        return own ? timeOf(*own) : none;
+    }
+    float longest = none;
+    for (const Ref<T>& part : object.GetComponentsInChildren<T>()) longest = std::max(longest, timeOf(*part));
+    return longest;
 }
 
 }  // namespace
@@ -92,6 +108,26 @@ void SetTag(SceneObject& object, const std::string& tag) {
 
 void SetTagRecursion(SceneObject& object, const std::string& tag) {
     ChangeTree(object, [&](SceneObject& each) { each.SetTag(tag); });
+}
+
+float GetParticleTime(const SceneObject& object, bool includeChildren) {
+    return LongestTime<Engine::ParticleSystem>(object, includeChildren, ParticleSystemExtension::kEndless,
+                                               ParticleSystemExtension::GetTime);
+}
+
+float GetTraiRendererTime(const SceneObject& object, bool includeChildren) {
+    return LongestTime<Engine::TrailRenderer>(object, includeChildren, 0,
+                                              [](const Engine::TrailRenderer& trail) { return trail.lifetime; });
+}
+
+Engine::Bounds GetBounds(const SceneObject& object, bool includeChildren) {
+    if (const auto renderer = object.GetComponent<Engine::Renderer>()) {
+        return RendererExtension::GetBounds(*renderer, includeChildren);
+    }
+    if (const auto shape = object.GetComponent<Engine::MeshSource>()) {
+        return Extension::MeshFilterExtension::GetBounds(*shape, includeChildren);
+    }
+    return {object.GetTransform().Position(), {}};
 }
 
 }  // namespace Tarn::Util::SceneObjectExtension

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/layers.h"
+#include "platform/scene/maths/shapes.h"
 #include "platform/scene/scene_object.h"
 
 /// Helpers on scene objects. Searches and the operations on a whole sub-tree take in inactive objects too.
@@ -67,5 +68,16 @@ bool ContainLayers(const Engine::SceneObject& object, const std::vector<Engine::
 
 void SetTag(Engine::SceneObject& object, const std::string& tag);
 void SetTagRecursion(Engine::SceneObject& object, const std::string& tag);
+
+// These three look at the object and, with `includeChildren`, at the active objects below it.
+
+/// The longest ParticleSystemExtension::GetTime; -1 when there is no system, or only looping ones.
+float GetParticleTime(const Engine::SceneObject& object, bool includeChildren = true);
+
+/// The longest lifetime of a trail's points; 0 when there is no trail.
+float GetTraiRendererTime(const Engine::SceneObject& object, bool includeChildren = true);
+
+/// The GetBounds of the object's renderer, else of its mesh, else a point at its position.
+Engine::Bounds GetBounds(const Engine::SceneObject& object, bool includeChildren = true);
 
 }  // namespace Tarn::Util::SceneObjectExtension
