@@ -46,6 +46,10 @@ bool FiltersBlock(const Graphic& graphic, Vector2 screenPoint, const Ref<Camera>
 
 }  // namespace
 
+DrawOrder CanvasSystem::Entry::Order() const {
+    return {layer, order, root->camera_ ? root->cameraDistance : 0};
+}
+
 CanvasSystem::CanvasSystem() : screenSize_(Screen::Size()) {
     Loop::Current().Schedule(Stage::Layout, [this] { Layout(); });
 }
@@ -105,7 +109,7 @@ void CanvasSystem::RefreshOrder() {
     const auto rank = [](const Entry& entry) {
         const Camera* camera = entry.root->camera_.Get();
         return std::tuple(camera == nullptr, camera ? camera->order : 0, entry.layer, entry.order,
-                          camera ? -entry.root->cameraDistance : 0, entry.sequence);
+                          -entry.Order().distance, entry.sequence);
     };
     std::sort(entries_.begin(), entries_.end(), [&](const Entry& a, const Entry& b) { return rank(a) < rank(b); });
 }
@@ -145,7 +149,7 @@ void CanvasSystem::Raycast(Vector2 screenPoint, std::vector<PointerHit>& hits) {
     RefreshOrder();
     for (std::size_t i = entries_.size(); i > 0; i = std::min(i - 1, entries_.size())) {
         const Entry entry = entries_[i - 1];
-        if (Catches(entry, screenPoint)) hits.push_back({entry.graphic->Owner(), entry.root->camera_});
+        if (Catches(entry, screenPoint)) hits.push_back({entry.graphic->Owner(), entry.root->camera_, entry.Order()});
     }
 }
 
@@ -181,9 +185,8 @@ void CanvasSystem::PaintEntries(const Camera* camera, FlatList& list) {
         for (int at = entry.group; at != kNone; at = groups_[at].outer) tint.a *= groups_[at].component->Alpha();
         if (tint.a <= 0 || graphic.mesh_.IsInvisible()) continue;
 
-        const DrawOrder order{entry.layer, entry.order, camera ? entry.root->cameraDistance : 0};
         graphic.Paint(graphic.mesh_,
-                      {list, order, graphic.GetTransform().LocalToWorld(), tint, ClipOf(entry), !camera});
+                      {list, entry.Order(), graphic.GetTransform().LocalToWorld(), tint, ClipOf(entry), !camera});
     }
 }
 

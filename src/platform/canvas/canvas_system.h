@@ -57,6 +57,8 @@ private:
     };
 
     struct Entry : Context {
+        DrawOrder Order() const;
+
         Graphic* graphic = nullptr;
         std::size_t sequence = 0;
     };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/canvas/canvas_system.h"
+#include "platform/canvas/sprite_raycaster.h"
 #include "platform/host/screen.h"
 #include "platform/scene/loop.h"
 
@@ -22,9 +23,11 @@ PointerRouter::PointerRouter() {
     Loop::Current().Schedule(Stage::Pointer, [this] { Update(); });
 }
 
-void PointerRouter::Raycast(Vector2 screenPoint, std::vector<PointerHit>& hits) {
+void PointerRouter::Raycast(Vector2 screenPoint, std::vector<PointerHit>& hits) const {
+    hits.clear();
     if (!Rect::FromCorners({}, Screen::Size()).Contains(screenPoint)) return;
     Loop::Service<CanvasSystem>().Raycast(screenPoint, hits);
+    for (const SpriteRaycaster* raycaster : spriteRaycasters) raycaster->Raycast(screenPoint, hits);
 }
 
 void PointerRouter::Select(const Ref<SceneObject>& object) {
@@ -81,7 +84,6 @@ void PointerRouter::Move(Pointer& pointer, Vector2 position) {
     pointer.position = position;
     pointer.selected = selected_;
 
-    hits_.clear();
     Raycast(position, hits_);
     Hover(pointer, hits_.empty() ? PointerHit() : hits_.front());
     if (moved && pointer.dragged) Drag(pointer);

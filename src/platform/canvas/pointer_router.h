@@ -7,18 +7,21 @@
 
 namespace Engine {
 
+class SpriteRaycaster;
+
 /// The service behind UiEvents: at the start of each frame it hands the input to the handlers.
 class PointerRouter {
 public:
     PointerRouter();
 
-    /// Appends what is under the point, topmost first.
-    static void Raycast(Vector2 screenPoint, std::vector<PointerHit>& hits);
+    /// Fills `hits` with what is under the point, topmost first.
+    void Raycast(Vector2 screenPoint, std::vector<PointerHit>& hits) const;
 
     const Ref<SceneObject>& Selected() const { return selected_; }
     void Select(const Ref<SceneObject>& object);
 
     Ref<UiEvents> settings;
+    std::vector<const SpriteRaycaster*> spriteRaycasters;
 
 private:
     struct Pointer : PointerEvent {

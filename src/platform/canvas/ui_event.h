@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/sorting.h"
 #include "platform/scene/maths/vector.h"
 #include "platform/scene/scene_object.h"
 
@@ -11,6 +12,7 @@ class Camera;
 struct PointerHit {
     Ref<SceneObject> object;
     Ref<Camera> camera;  ///< Through which it is seen; unset on an overlay.
+    DrawOrder order;
 };
 
 /// What every event carries. A handler that wants to keep an event copies it.

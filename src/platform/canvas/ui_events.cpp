@@ -7,7 +7,7 @@ namespace Engine {
 
 std::vector<PointerHit> UiEvents::RaycastAll(Vector2 screenPoint) {
     std::vector<PointerHit> hits;
-    PointerRouter::Raycast(screenPoint, hits);
+    Loop::Service<PointerRouter>().Raycast(screenPoint, hits);
     return hits;
 }
 

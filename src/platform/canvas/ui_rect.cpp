@@ -71,16 +71,7 @@ std::array<Vector3, 4> UiRect::WorldCorners() const {
 }
 
 std::optional<Vector2> UiRect::ScreenToLocal(Vector2 screenPoint, const Ref<Camera>& camera) const {
-    const Ray ray = camera ? camera->ScreenRay(screenPoint) : Ray{Vector3(screenPoint), Vector3::Forward()};
-    const Matrix4& toWorld = GetTransform().LocalToWorld();
-    const Vector3 right = toWorld.columns[0].XYZ();
-    const Vector3 up = toWorld.columns[1].XYZ();
-
-    // Solved along the two axes alone, since a rectangle is still there when its scale along z is zero.
-    const float volume = Dot(Cross(right, up), ray.direction);
-    if (volume == 0) return std::nullopt;
-    const Vector3 fromPivot = ray.origin - toWorld.Translation();
-    return Vector2(Dot(Cross(fromPivot, up), ray.direction), Dot(Cross(right, fromPivot), ray.direction)) / volume;
+    return ScreenToPlane(screenPoint, camera, GetTransform());
 }
 
 bool UiRect::ContainsScreenPoint(Vector2 screenPoint, const Ref<Camera>& camera) const {
@@ -157,6 +148,19 @@ void UiRect::Describe(Core::TypeBuilder<UiRect>& type) {
     });
 }
 REGISTER_TYPE(UiRect);
+
+std::optional<Vector2> ScreenToPlane(Vector2 screenPoint, const Ref<Camera>& camera, const Transform& plane) {
+    const Ray ray = camera ? camera->ScreenRay(screenPoint) : Ray{Vector3(screenPoint), Vector3::Forward()};
+    const Matrix4& toWorld = plane.LocalToWorld();
+    const Vector3 right = toWorld.columns[0].XYZ();
+    const Vector3 up = toWorld.columns[1].XYZ();
+
+    // Solved along the two axes alone, since a rectangle is still there when its scale along z is zero.
+    const float volume = Dot(Cross(right, up), ray.direction);
+    if (volume == 0) return std::nullopt;
+    const Vector3 fromPivot = ray.origin - toWorld.Translation();
+    return Vector2(Dot(Cross(fromPivot, up), ray.direction), Dot(Cross(right, fromPivot), ray.direction)) / volume;
+}
 
 Vector2 CanvasToScreen(Vector3 world, const Ref<Camera>& camera) {
     return (camera ? camera->WorldToScreen(world) : world).XY();

@@ -86,6 +86,9 @@ private:
     bool loaded_ = false;
 };
 
+/// Where a screen point meets the x-y plane of a transform, in the space of that; none when it does not.
+std::optional<Vector2> ScreenToPlane(Vector2 screenPoint, const Ref<Camera>& camera, const Transform& plane);
+
 /// Where a point of a canvas is on the screen. Without a camera, that is the point itself.
 Vector2 CanvasToScreen(Vector3 world, const Ref<Camera>& camera);
 

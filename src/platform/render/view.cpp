@@ -65,19 +65,19 @@ void View::AddMesh(const Mesh& mesh, const Matrix4& toWorld, float glow) {
     meshes_.Add(mesh, toWorld, renderer_->SharedMaterial().get(), tint_, glow, depth_);
 }
 
-DrawOrder View::Order() const {
-    const SortingGroup* group = OutermostGroup(renderer_->GetTransform());
-    if (!group) return {renderer_->sortingLayer, renderer_->sortingOrder, depth_};
+DrawOrder View::OrderOf(const Renderer& renderer, const Camera& camera, float depth) {
+    const SortingGroup* group = OutermostGroup(renderer.GetTransform());
+    if (!group) return {renderer.sortingLayer, renderer.sortingOrder, depth};
     return {.layer = group->sortingLayer,
             .order = group->sortingOrder,
-            .distance = camera_->DepthOf(group->GetTransform().Position()),
+            .distance = camera.DepthOf(group->GetTransform().Position()),
             .group = group,
-            .layerInGroup = renderer_->sortingLayer,
-            .orderInGroup = renderer_->sortingOrder};
+            .layerInGroup = renderer.sortingLayer,
+            .orderInGroup = renderer.sortingOrder};
 }
 
 FlatList& View::BeginFlat(const Texture* texture, const Matrix4& toWorld) {
-    flats_.Begin({texture, renderer_->SharedMaterial().get()}, Order(), toWorld, tint_);
+    flats_.Begin({texture, renderer_->SharedMaterial().get()}, OrderOf(*renderer_, *camera_, depth_), toWorld, tint_);
     return flats_;
 }
 

@@ -16,6 +16,9 @@ public:
     MeshList& Meshes() { return meshes_; }
     FlatList& Flats() { return flats_; }
 
+    /// When a renderer that far in front of the camera is drawn.
+    static DrawOrder OrderOf(const Renderer& renderer, const Camera& camera, float depth);
+
     // The rest is for Renderer::Draw. The renderer's material, colour and order apply by themselves.
 
     const Camera& GetCamera() const { return *camera_; }
@@ -32,7 +35,6 @@ public:
 private:
     /// How much the camera's cutaway leaves of something, from 0 to 1.
     float Presence(const Bounds& bounds) const;
-    DrawOrder Order() const;
 
     MeshList meshes_;
     FlatList flats_;

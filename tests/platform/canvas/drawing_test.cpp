@@ -54,6 +54,24 @@ objects:
     ExpectOnTop("Blue", Color::Blue());
 }
 
+TEST_F(CanvasDrawingTest, SpritesAndACameraCanvasShareOneOrder) {
+    WritePicture("White", Texture(100, 100, {255, 255, 255, 255}));
+    LoadSceneText(R"(
+objects:
+  - {id: eye, position: [0, 0, -10], components: [Camera, SpriteRaycaster]}
+  - {name: Red, position: [0, 0, -1], components: [SpriteRenderer: {sprite: White, color: "#ff0000"}]}
+  - {name: Green, components: [SpriteRenderer: {sprite: White, color: "#00ff00"}]}
+  - {name: Beside, position: [1, 0, -2], components: [SpriteRenderer: {sprite: White}]}
+  - {name: Behind, position: [0, 0, -12], components: [SpriteRenderer: {sprite: White}]}
+  - {name: Blue, components: [Canvas: {camera: $eye, cameraDistance: 20}, CanvasRaycaster, Image: {color: "#0000ff"}]}
+)");
+    ExpectOnTop("Red", Color::Red());
+    FindObject("Green")->AddComponent<SortingGroup>()->sortingOrder = 1;
+    ExpectOnTop("Green", Color::Green());
+    Find<Canvas>("Blue")->SetSortingOrder(2);
+    ExpectOnTop("Blue", Color::Blue());
+}
+
 TEST_F(CanvasDrawingTest, FilledImagesShowTheirShare) {
     const struct {
         std::string direction;
