@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/canvas/image.h"
+
+namespace Vek::Stage {
+
+/// Scrolls the texture of its object's raw image.
+class UVAnimator : public Engine::Behaviour {
+public:
+    Engine::Vector2 uvSpeed;  ///< Texture widths and heights per scaled second.
+
+    static void Describe(Core::TypeBuilder<UVAnimator>& type);
+
+protected:
+    void OnBegin() override { image_ = GetComponent<Engine::RawImage>(); }
+    void OnFrame() override;
+
+private:
+    Core::Ref<Engine::RawImage> image_;
+};
+
+}  // namespace Vek::Stage
