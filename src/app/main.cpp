@@ -2,7 +2,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "foundation/async/main_thread.h"
 #include "platform/assets/scenes.h"
+#include "platform/audio/mixer.h"
 #include "platform/core/error.h"
 #include "platform/host/system.h"
 #include "platform/host/window.h"
@@ -24,6 +26,8 @@ void Play() {
     Engine::Window window;
     Engine::Loop loop(std::move(settings));
     window.Attach(loop);
+    Engine::Mixer::Get().OpenDevice();
+    Tarn::Async::MainThread::Ins();
     Engine::Scenes::LoadNow(loop.Project().bootScene);
     window.Run(loop);
 }

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "platform/audio/mixer.h"
 #include "platform/host/event_translator_impl.h"
 #include "platform/host/screen.h"
 #include "platform/render/graphics.h"
@@ -29,6 +30,12 @@ constexpr double kCapHeadroom = 1.05;
 
 [[noreturn]] void Fail(const std::string& what) {
     throw Core::NotSupportedError(what + ": " + SDL_GetError());
+}
+
+/// A paused loop is not stepped, so the mixer would not notice by itself.
+void SetPaused(Loop& loop, bool paused) {
+    loop.SetPaused(paused);
+    Mixer::Get().SetPaused(paused);
 }
 
 /// SDL's video and events, which also turn SIGINT and SIGTERM into a quit event.
@@ -88,10 +95,10 @@ void Window::State::Handle(const SDL_Event& event, Loop& loop) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: return ReadScreen();
-        case SDL_WINDOWEVENT_MINIMIZED: return loop.SetPaused(true);
+        case SDL_WINDOWEVENT_MINIMIZED: return SetPaused(loop, true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_FOCUS_GAINED: return loop.SetPaused(false);
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return SetPaused(loop, false);
         default: return;
     }
 }

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include <sanitizer/lsan_interface.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,6 +76,9 @@ protected:
     bool timedOut = false;
 
 private:
+#ifdef __SANITIZE_ADDRESS__
+    __lsan::ScopedDisabler systemLeaks_;  ///< D-Bus and the GLX driver lose a few blocks when SDL unloads them.
+#endif
     VirtualDisplay display_;
     Window window_;
 };
