@@ -60,6 +60,7 @@ objects:
         components: [UiRect: {stretch: true}, Canvas: {overrideSorting: true}, Image]
 )");
         manager = Find<UIManager>("Root");
+        hooks.clear();
     }
 
     Ref<SceneObject> Add(const std::string& name, const std::string& keys) {

@@ -108,7 +108,7 @@ void UIManager::UncoverTop() {
     current_ = nullptr;
     mask->Owner().SetActive(false);
     // Those that the actions queue are for the next time.
-    for (std::size_t due = mainUIActions_.size(); due > 0; --due) FireAction();
+    for (std::size_t due = mainUIActions_.size(); due > 0 && !mainUIActions_.empty(); --due) FireAction();
 }
 
 void UIManager::ForgetDestroyed() {
