@@ -107,7 +107,6 @@ bool Mixer::IsPlaying(const AudioSource& source) {
 
 void Mixer::Update() {
     const std::lock_guard lock(mutex_);
-    paused_ = Loop::Current().IsPaused();
     for (Voice& voice : voices_) {
         if (!voice.source) continue;
         voice.gain = voice.level * voice.source->Loudness();

@@ -30,7 +30,7 @@ public:
     /// Plays through the system's output until the loop ends. Where there is none it logs that and returns false.
     bool OpenDevice();
 
-    /// Holds every sound where it is. The mixer follows the loop's pause by itself for as long as that is stepped.
+    /// Holds every sound where it is.
     void SetPaused(bool paused);
 
     /// Without a device: starts keeping the mix; and hands over what has been kept since, in the format of Sound.

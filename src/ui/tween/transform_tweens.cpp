@@ -117,15 +117,19 @@ void TweenTransfrom::TweenUpdate() {
     UpdateWith([this](float factor) { SetValue(factor); });
 }
 
+Vector3 TweenTransfrom::_clerp(Vector3 start, Vector3 end, float delta) {
+    return TweenEaseUtil::Lerp(EaseType::Circular, start, end, delta);
+}
+
 void TweenTransfrom::SetValue(float factor) {
     if (!From || !To || !Target()) return;
     Transform& target = Target()->GetTransform();
     if (WorldSpace) {
         target.SetPosition(Lerp(From->Position(), To->Position(), factor));
-        target.SetEuler(TweenEaseUtil::Lerp(EaseType::Circular, From->Euler(), To->Euler(), factor));
+        target.SetEuler(_clerp(From->Euler(), To->Euler(), factor));
     } else {
         target.SetLocalPosition(Lerp(From->LocalPosition(), To->LocalPosition(), factor));
-        target.SetLocalEuler(TweenEaseUtil::Lerp(EaseType::Circular, From->LocalEuler(), To->LocalEuler(), factor));
+        target.SetLocalEuler(_clerp(From->LocalEuler(), To->LocalEuler(), factor));
     }
     target.SetLocalScale(Lerp(From->LocalScale(), To->LocalScale(), factor));
 }

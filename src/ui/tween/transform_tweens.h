@@ -120,6 +120,7 @@ public:
     static void Describe(Core::TypeBuilder<TweenTransfrom>& type);
 
 private:
+    static Engine::Vector3 _clerp(Engine::Vector3 start, Engine::Vector3 end, float delta);
     void CopyTargetTo(const Ref<Engine::Transform>& end);
 };
 

@@ -53,6 +53,7 @@ float TweenBase::Advance() {
     if (progress <= 0) reached_ = Reached::Start;
 
     const float eased = TweenEaseUtil::EasingFromType(EaseType, 0, 1, Engine::Clamp01(progress));
+    if (Curve == DefaultCurve()) return Engine::Clamp01(eased);  // All that the straight line does.
     return Curve ? Curve->Evaluate(eased) : eased;
 }
 

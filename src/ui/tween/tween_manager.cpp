@@ -7,6 +7,9 @@ namespace {
 
 using Engine::Loop;
 
+/// Thousands of tweens outgrow the processor's cache, so a pass asks for each this many turns early.
+constexpr std::size_t kLookAhead = 8;
+
 /// The manager's static state. It is a service so that it ends with the loop.
 struct Current {
     Ref<TweenManager> instance;
@@ -87,6 +90,7 @@ void TweenManager::RunPass(const Tweens& tweens, void (TweenBase::*entry)()) {
     SyncPlayList();
     // By index, in case a listener calls SyncPlayList. What it destroys keeps its memory until the frame ends.
     for (std::size_t i = 0; i < tweens.size(); ++i) {
+        if (i + kLookAhead < tweens.size()) __builtin_prefetch(&tweens[i + kLookAhead]->IsPlaying);
         TweenBase& tween = *tweens[i];
         try {
             (tween.*entry)();

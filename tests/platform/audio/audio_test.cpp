@@ -59,9 +59,9 @@ TEST_F(AudioTest, WithoutADeviceASoundTakesItsRealTimeAtItsPitch) {
     source->pitch = 2;
     source->Play();
     Play(0.49s);
-    loop->SetPaused(true);
+    Mixer::Get().SetPaused(true);
     Play(1s);
-    loop->SetPaused(false);
+    Mixer::Get().SetPaused(false);
     EXPECT_TRUE(source->IsPlaying());
     Step();
     EXPECT_FALSE(source->IsPlaying());
