@@ -4,6 +4,7 @@
 
 #include "platform/canvas/canvas_system.h"
 #include "platform/canvas/sprite_raycaster.h"
+#include "platform/gui/gui_behaviour.h"
 #include "platform/host/screen.h"
 #include "platform/scene/loop.h"
 
@@ -25,7 +26,7 @@ PointerRouter::PointerRouter() {
 
 void PointerRouter::Raycast(Vector2 screenPoint, std::vector<PointerHit>& hits) const {
     hits.clear();
-    if (!Rect::FromCorners({}, Screen::Size()).Contains(screenPoint)) return;
+    if (!Rect::FromCorners({}, Screen::Size()).Contains(screenPoint) || GuiBehaviour::AnyCovers(screenPoint)) return;
     Loop::Service<CanvasSystem>().Raycast(screenPoint, hits);
     for (const SpriteRaycaster* raycaster : spriteRaycasters) raycaster->Raycast(screenPoint, hits);
 }
