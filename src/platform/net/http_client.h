@@ -26,7 +26,7 @@ struct HttpCall {
     /// Throws FormatError for an address that is not well formed, and NotSupportedError unless it is http or https.
     explicit HttpCall(const std::string& address);
 
-    const std::string url;  ///< With blanks and characters beyond ASCII escaped.
+    const std::string url;  ///< As it is sent: blanks and non-ASCII characters escaped, no fragment.
     Method method = Method::Get;
     std::vector<std::string> headers;  ///< Each as "Name: value". Only Host and Content-Length are added.
     Core::Bytes body;                  ///< Of a POST.

@@ -152,7 +152,12 @@ std::string CheckUrl(const std::string& address) {
     if (scheme != "http" && scheme != "https") {
         throw Core::NotSupportedError(fmt::format("Addresses of the scheme '{}' are not supported", scheme));
     }
-    return UrlPart(url.get(), CURLUPART_URL);
+
+    // curl writes an empty query without its "?", which a server can tell from none.
+    const bool hasQuery = address.find('?') < address.find('#');
+    curl_url_set(url.get(), CURLUPART_FRAGMENT, nullptr, 0);
+    const std::string checked = UrlPart(url.get(), CURLUPART_URL);
+    return hasQuery && checked.find('?') == std::string::npos ? checked + "?" : checked;
 }
 
 HttpResult Run(HttpCall& call, const std::atomic<bool>& stop) {
