@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/animation/camera_shake.h"
 #include "platform/animation/dolly_track.h"
 #include "platform/animation/ease.h"
 #include "platform/render/camera.h"
@@ -123,6 +124,9 @@ void CameraRig::Update(VirtualCamera& camera, float seconds) {
     }
     GetTransform().SetPosition(shown_.position);
     GetTransform().SetRotation(shown_.rotation);
+    if (const Ref<CameraShake> shake = GetComponent<CameraShake>()) {
+        GetTransform().SetLocalPosition(GetTransform().LocalPosition() + shake->Offset());
+    }
     if (const Ref<Camera> lens = GetComponent<Camera>()) {
         lens->fieldOfView = shown_.fieldOfView;
         lens->focus = camera.follow;
