@@ -195,7 +195,13 @@ Engine::Routine ResManager::LoadSceneRoutine(std::string path, fs::path file, Qu
     const std::shared_ptr<AsyncLoad> opening = OpenAsync(file);
     co_await opening->Finished();
     KeepIfItHoldsScene(path, opening->Result<Bundle>());
-    Answer(AsyncLoadingSceneQueue, path, queue, Engine::Scenes::CanLoad(path));
+    bool canLoad = false;
+    try {
+        canLoad = Engine::Scenes::CanLoad(path);
+    } catch (const Core::Exception&) {
+        Core::Log::Exception(std::current_exception());
+    }
+    Answer(AsyncLoadingSceneQueue, path, queue, canLoad);
 }
 
 void ResManager::KeepIfItHoldsScene(const std::string& path, const std::shared_ptr<Bundle>& bundle) {

@@ -2,6 +2,7 @@
 
 #include "data/update/res_path.h"
 #include "platform/assets/scenes.h"
+#include "platform/core/text.h"
 #include "support/engine_test.h"
 #include "support/zip_file.h"
 
@@ -172,6 +173,16 @@ TEST_F(UResourcesTest, ASceneRequestWaitsOnlyForAFileToOpen) {
     Step(3);
     request("Winter");
     EXPECT_THAT(heard, ElementsAre("Home", "no Moon", "Winter", "Winter", "Winter"));
+}
+
+TEST_F(UResourcesTest, ADamagedSceneIsAnsweredAsNotLoadable) {
+    const std::string bundle = Testing::ZipFile({{"Scenes/Winter.yaml", "objects: []"}});
+    dataFolder.Write("Update/winter.asset", Core::Text::Replace(bundle, "objects", "damaged"));
+    std::optional<bool> canLoad;
+    UResources::LoadSceneAsync("Winter", [&](bool can) { canLoad = can; });
+    Step(3);
+    EXPECT_EQ(canLoad, false);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Winter.yaml")));
 }
 
 TEST_F(UResourcesTest, APackagedFileGivesWayToAnUpdateFile) {
