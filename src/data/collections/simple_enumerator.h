@@ -49,7 +49,7 @@ private:
     SimpleEnumerator(const SimpleList<T>& list, int id) : _list(&list), _index(id) {}
 
     const SimpleList<T>& List() const {
-        if (!_list) throw Core::InvalidOperationError("Cannot access a disposed object: Tarn.Data.SimpleEnumerator");
+        if (!_list) throw Core::InvalidOperationError("This Tarn.Data.SimpleEnumerator belongs to no list");
         return *_list;
     }
 

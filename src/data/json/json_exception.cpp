@@ -26,7 +26,7 @@ std::string CharacterText(char32_t character) {
 
 }  // namespace
 
-JsonException::JsonException() : Exception("Error in the application.") {}
+JsonException::JsonException() : Exception("The JSON operation failed") {}
 
 JsonException::JsonException(ParserToken token, std::exception_ptr inner)
     : Exception(fmt::format("Invalid token '{}' in input string", TokenName(token)), std::move(inner)) {}

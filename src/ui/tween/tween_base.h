@@ -141,7 +141,13 @@ protected:
         holdsEnd_ = true;
         const float factor = Factor();
         holdsEnd_ = false;
-        write(factor);
+        try {
+            write(factor);
+        } catch (...) {
+            // Or a write that keeps failing would keep the tween running for ever.
+            EndRun();
+            throw;
+        }
         if (reached_ != Reached::Nothing) EndRun();
     }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/util/rand_util.h"
 #include "foundation/util/require_components.h"
+#include "ui/tween/tween_manager.h"
 
 namespace Tarn::UI::Tween {
 
@@ -66,10 +67,11 @@ void TweenShake::SetValue(float value) {
 }
 
 void TweenShake::Play() {
-    // A shake that is under way goes home first, so what is captured is never a displaced pose.
+    // The shakes that are under way go home first, so what is captured is never a displaced pose.
     Restore();
     if (ShakeArgs && Target()) {
         shaken_ = Target()->GetTransform();
+        SettleAllOn(shaken_);
         if (ShakeArgs->ShakePos) _startPos = Start::Draw(shaken_->Position());
         if (ShakeArgs->ShakeRot) _startRot = Start::Draw(shaken_->Euler());
     }
@@ -81,9 +83,22 @@ void TweenShake::Stop(bool destroy) {
     TweenFloatBase::Stop(destroy);
 }
 
-void TweenShake::Restore() {
+void TweenShake::Settle() const {
     if (shaken_ && _startPos) shaken_->SetPosition(_startPos->rest);
     if (shaken_ && _startRot) shaken_->SetEuler(_startRot->rest);
+}
+
+void TweenShake::SettleAllOn(const Ref<Engine::Transform>& transform) {
+    const Ref<TweenManager> manager = TweenManager::Instance();
+    if (!manager) return;
+    for (const TweenBase* tween : manager->CacheList()) {
+        const auto* shake = dynamic_cast<const TweenShake*>(tween);
+        if (shake && shake->shaken_ == transform) shake->Settle();
+    }
+}
+
+void TweenShake::Restore() {
+    Settle();
     _startPos.reset();
     _startRot.reset();
 }

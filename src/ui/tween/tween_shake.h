@@ -21,8 +21,8 @@ struct TweenShakeArgs {
     static void Describe(Core::TypeBuilder<TweenShakeArgs>& type);
 };
 
-/// Shakes the Target in world space; the tween's value is the amplitude. Play captures the pose, unless it is shaking
-/// already, and Stop puts it back. Outside the two it writes nothing.
+/// Shakes the Target in world space; the tween's value is the amplitude. Play captures the pose at rest, also while
+/// this shake or another is displacing the object, and Stop puts it back. Outside the two it writes nothing.
 class TweenShake : public TweenFloatBase<Engine::Transform> {
 public:
     std::optional<TweenShakeArgs> ShakeArgs;  ///< Gets the defaults when the component is created without any.
@@ -58,6 +58,9 @@ private:
         Engine::Vector3 Shaken(Engine::Vector3 power, float halfWaves) const;
     };
 
+    /// These put the object at rest until the next update; Restore also lets go of the captured pose.
+    static void SettleAllOn(const Ref<Engine::Transform>& transform);
+    void Settle() const;
     void Restore();
 
     Ref<Engine::Transform> shaken_;

@@ -173,5 +173,22 @@ TEST_F(TransformTweenTest, AShakeSwingsAroundItsRestHoweverOftenItIsStarted) {
     EXPECT_TRUE(IsNear(box->Forward(), Vector3::Forward()));
 }
 
+TEST_F(TransformTweenTest, ShakesThatOverlapOrAreCutShortLeaveTheObjectAtRest) {
+    box->SetPosition({5, 6, 7});
+    for (int shake = 0; shake < 2; ++shake) {
+        Tween::Shake(box, {2, 0, 0}, {0, 40, 0}, 2, 1);
+        Step();
+    }
+    Play(2s);
+    EXPECT_EQ(box->Position(), Vector3(5, 6, 7));
+    EXPECT_TRUE(IsNear(box->Forward(), Vector3::Forward()));
+
+    const Ref<TweenShake> cutShort = TweenShake::Begin(object, {2, 0, 0}, {}, 2, 1);
+    Step();
+    ASSERT_NE(box->Position().x, 5);
+    Engine::DestroyNow(cutShort);
+    EXPECT_EQ(box->Position(), Vector3(5, 6, 7));
+}
+
 }  // namespace
 }  // namespace Tarn::UI::Tween

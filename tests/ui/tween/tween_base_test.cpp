@@ -222,9 +222,18 @@ TEST_F(TweenBaseTest, TargetsAndTweensMayBeDestroyedAtAnyMoment) {
     EXPECT_EQ(TweenManager::Ins()->Count(), 1) << "A pooled tween without a target stays registered";
 }
 
+TEST_F(TweenBaseTest, ATweenWhoseCallbackKeepsFailingStillEnds) {
+    Tween::Value(0, 1, 0.5F, [gone = box](float value) { gone->SetPosition({value, 0, 0}); });
+    Engine::DestroyNow(object);
+    Step(5);
+    EXPECT_EQ(log.TakeErrors().size(), 2);
+    EXPECT_EQ(TweenManager::Ins()->SpawnCount, 0);
+}
+
 TEST_F(TweenBaseTest, TheManagerSurvivesALoadAndIsNotRemadeOnceDestroyed) {
     const Ref<TweenManager> manager = TweenManager::Ins();
     LoadSceneText("objects: []");
+    Engine::DestroyNow(Spawn<TweenManager>("Spare")->Owner());
     ASSERT_EQ(TweenManager::Ins(), manager);
     Engine::DestroyNow(manager->Owner());
     EXPECT_FALSE(Tween::Value(0, 1, 1, nullptr));
