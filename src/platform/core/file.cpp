@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <system_error>
 
 #include <fcntl.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/core/error.h"
+#include "platform/core/number.h"
 
 namespace Core::File {
 namespace {
@@ -18,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kTemporaryPrefix = ".unfinished-";
 constexpr std::size_t kChunkSize = 64 * 1024;
 constexpr mode_t kNewFileMode = 0666;  // Narrowed by the process's mask.
 
@@ -61,7 +64,22 @@ private:
 
 fs::path TemporaryName(const fs::path& folder) {
     static std::atomic<unsigned> serial;
-    return folder / fmt::format(".{}-{}.tmp", ::getpid(), serial++);
+    return folder / fmt::format("{}{}-{}.tmp", kTemporaryPrefix, ::getpid(), serial++);
+}
+
+/// Whether it is the temporary file of a process that died before it could rename it.
+bool IsAbandoned(std::string_view name) {
+    if (!name.starts_with(kTemporaryPrefix)) return false;
+    name.remove_prefix(kTemporaryPrefix.size());
+    const pid_t writer = Number::TryParse<pid_t>(name.substr(0, name.find('-'))).value_or(0);
+    return writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH;
+}
+
+void RemoveAbandoned(const fs::path& folder) {
+    std::error_code ignored;
+    for (fs::directory_iterator entry(folder, ignored); entry != end(entry); entry.increment(ignored)) {
+        if (IsAbandoned(entry->path().filename().native())) fs::remove(entry->path(), ignored);
+    }
 }
 
 /// A replaced file must not become readable by more users than it was.
@@ -93,6 +111,7 @@ void WriteAtomic(const fs::path& path, ByteView content) {
     fs::create_directories(folder, error);
     if (error) Fail("create the folder of", path, error.value());
 
+    RemoveAbandoned(folder);
     const fs::path temporary = TemporaryName(folder);
     const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
     if (!file.IsOpen()) Fail("write", path);

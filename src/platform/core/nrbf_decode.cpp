@@ -100,7 +100,7 @@ public:
                 "The stream is of an unknown version");
         for (RecordTag tag = NextTag(); tag != RecordTag::End; tag = NextTag()) ReadObject(tag);
 
-        RequireTarget(document_.root);
+        Require(document_.records.contains(document_.root), "The stream lacks its root object");
         for (const auto& [id, record] : document_.records) {
             for (const Slot& slot : record.slots) RequireTarget(slot.reference);
         }

@@ -1,0 +1,54 @@
+#include "sandbox.h"
+
+#include "harness.h"
+#include "platform/assets/asset.h"
+#include "platform/assets/scenes.h"
+#include "platform/host/screen.h"
+#include "platform/input/input.h"
+
+namespace Fuzz {
+namespace {
+
+using namespace Engine;
+using Kind = InputEvent::Kind;
+
+constexpr int kShortSide = 72;
+constexpr int kLongSide = 128;
+
+/// Long, so that few frames reach what happens a second into a scene.
+constexpr double kFrameSeconds = 0.125;
+
+}  // namespace
+
+Sandbox::Sandbox() : loop_({{folder_.Path(), Testing::SourcePath("assets")}, folder_.Path() / "data", 1}) {
+    Screen::SetSize(kLongSide, kShortSide);
+}
+
+void Sandbox::WriteAsset(const std::string& path, Core::ByteView content) const {
+    folder_.Write(path, std::string(Core::AsText(content)));
+}
+
+void Sandbox::PlayScene(const std::string& name) {
+    if (!Accepts<AssetError>([&] { Scenes::LoadNow(name); })) return;
+    loop_.Step(kFrameSeconds);
+
+    const Vector2 middle = Screen::Size() / 2;
+    const Vector2 aside = middle + Vector2(20, 20);
+    const InputEvent events[] = {
+        {.kind = Kind::PointerDown, .position = middle},
+        {.kind = Kind::PointerMove, .position = aside},
+        {.kind = Kind::PointerUp, .position = aside},
+        {.kind = Kind::Wheel, .position = middle, .wheel = {0, -1}},
+        {.kind = Kind::PointerDown, .position = middle},
+        {.kind = Kind::PointerUp, .position = middle},
+        {.kind = Kind::Text, .text = "a"},
+    };
+    for (const InputEvent& event : events) {
+        Input::Post(event);
+        loop_.Step(kFrameSeconds);
+    }
+    Screen::SetSize(kShortSide, kLongSide);
+    loop_.Step(kFrameSeconds);
+}
+
+}  // namespace Fuzz
