@@ -120,6 +120,7 @@ void Camera::Describe(Core::TypeBuilder<Camera>& type) {
     type.Field("orthographic", &Camera::orthographic).Field("orthographicSize", &Camera::orthographicSize);
     type.Field("fieldOfView", &Camera::fieldOfView).Field("minAspect", &Camera::minAspect);
     type.Field("nearPlane", &Camera::nearPlane).Field("farPlane", &Camera::farPlane);
+    type.Field("target", &Camera::target);
     type.Field("order", &Camera::order).Field("visibleLayers", &Camera::visibleLayers);
     type.Field("backdrop", &Camera::backdrop).Field("background", &Camera::background);
     type.Field("cutaway", &Camera::cutaway).Field("focus", &Camera::focus);

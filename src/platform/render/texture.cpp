@@ -127,6 +127,11 @@ void Texture::CopyFrom(const Texture& source, int x, int y, int width, int heigh
     }
 }
 
+void Texture::Resize(int width, int height) {
+    width_ = CheckedSide(width);
+    height_ = CheckedSide(height);
+}
+
 void Texture::Describe(Core::TypeBuilder<Texture>& type) {
     type.Name("Engine.Texture").Base<Asset>();
     type.Field("filter", &Texture::filter).Field("wrap", &Texture::wrap).Field("mipmaps", &Texture::mipmaps);
@@ -135,6 +140,9 @@ REGISTER_TYPE(Texture);
 
 void RenderTarget::Describe(Core::TypeBuilder<RenderTarget>& type) {
     type.Name("Engine.RenderTarget").Base<Texture>();
+    type.Property("width", &Texture::Width, [](RenderTarget& self, int width) { self.Resize(width, self.Height()); });
+    type.Property("height", &Texture::Height,
+                  [](RenderTarget& self, int height) { self.Resize(self.Width(), height); });
 }
 REGISTER_TYPE(RenderTarget);
 

@@ -66,6 +66,9 @@ protected:
     struct WithoutPixels {};
     Texture(int width, int height, WithoutPixels);
 
+    /// For one without pixels.
+    void Resize(int width, int height);
+
 private:
     std::size_t IndexOf(int x, int y) const;
 
@@ -76,8 +79,10 @@ private:
 };
 
 /// A texture that a camera draws into. Its pixels are on the graphics device: Graphics::Read fetches them.
+/// Its file gives its `width` and `height`.
 class RenderTarget : public Texture {
 public:
+    RenderTarget() : RenderTarget(1, 1) {}
     RenderTarget(int width, int height) : Texture(width, height, WithoutPixels{}) {}
 
     static void Describe(Core::TypeBuilder<RenderTarget>& type);
