@@ -4,6 +4,7 @@
 
 #include "platform/assets/asset_file.h"
 #include "platform/assets/built_in_assets.h"
+#include "platform/assets/start_up.h"
 #include "platform/core/dispatcher.h"
 #include "platform/core/log.h"
 #include "platform/scene/clock.h"
@@ -61,9 +62,10 @@ public:
         BuiltInAssets::Get().sceneSource = source_;
         Clock::Current().sceneStart = Clock::Current().now;
         auto& state = Loop::Service<SceneState>();
-        state.name = name_;
+        const bool isFirst = std::exchange(state.name, name_).empty();
         objects_.Plant(nullptr);
         objects_.Activate();
+        if (isFirst) StartUp::RunAll();
         state.onLoaded.Raise(name_);
     }
 

@@ -19,7 +19,7 @@ bool UiMesh::IsInvisible() const {
 void UiMesh::AddQuad(const std::array<FlatVertex, 4>& corners) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
     vertices.insert(vertices.end(), corners.begin(), corners.end());
-    for (const std::uint32_t corner : {0, 1, 2, 2, 3, 0}) indices.push_back(first + corner);
+    for (const std::uint32_t corner : {1, 2, 3, 3, 0, 1}) indices.push_back(first + corner);
 }
 
 void UiMesh::AddQuad(Rect area, Rect uv, Color32 color) {

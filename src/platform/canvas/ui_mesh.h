@@ -18,7 +18,8 @@ struct UiMesh {
     /// Whether it is empty or wholly transparent, and so not worth drawing.
     bool IsInvisible() const;
 
-    /// Four vertices (bottom left, top left, top right, bottom right) and the triangles 0 1 2 and 2 3 0.
+    /// Four vertices (bottom left, top left, top right, bottom right) and the triangles 1 2 3 and 3 0 1, so
+    /// that as a plain list a quad runs clockwise from its top left.
     void AddQuad(const std::array<FlatVertex, 4>& corners);
     void AddQuad(Rect area, Rect uv, Color32 color);
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/animation/animator.h"
+#include "platform/canvas/button.h"
+
+/// Plays the states "Normal", "Highlighted" and "Pressed" of its object's Animator as the pointer comes and goes.
+/// An object without one gets an animator with the graph "Animation/Button", which also plays while the game is paused.
+class ButtonAnimator : public Engine::Behaviour,
+                       public Engine::PointerEnterHandler,
+                       public Engine::PointerExitHandler,
+                       public Engine::PointerDownHandler,
+                       public Engine::PointerUpHandler {
+public:
+    void OnCreate() override;
+    void OnPointerEnter(const Engine::PointerEvent& event) override;
+    void OnPointerExit(const Engine::PointerEvent& event) override;
+    void OnPointerDown(const Engine::PointerEvent& event) override;
+    void OnPointerUp(const Engine::PointerEvent& event) override;
+
+    static void Describe(Core::TypeBuilder<ButtonAnimator>& type);
+
+    Core::Ref<Engine::Animator> animator;
+    Core::Ref<Engine::Button> button;  ///< Its object's, if that has one.
+    bool isPlayClip = false;           ///< While set, the pointer is ignored, so that something else can play.
+
+private:
+    void Play(std::string_view state) const;
+
+    bool isPressed = false;
+    bool isEnter = false;
+};
