@@ -30,8 +30,8 @@ ImGuiContext* CreateContext() {
     style.ItemSpacing = style.WindowPadding = {0, 0};
     style.WindowBorderSize = 0;
     style.FrameRounding = style.ChildRounding = style.WindowRounding = 4;
-    style.Colors[ImGuiCol_WindowBg] = {0.08F, 0.09F, 0.14F, 0.94F};
-    style.Colors[ImGuiCol_Button] = {0.18F, 0.21F, 0.31F, 1};
+    style.Colors[ImGuiCol_WindowBg] = {0.04F, 0.05F, 0.08F, 0.96F};
+    style.Colors[ImGuiCol_Button] = {0.14F, 0.16F, 0.25F, 1};
     style.Colors[ImGuiCol_ButtonHovered] = {0.24F, 0.28F, 0.42F, 1};
     style.Colors[ImGuiCol_ButtonActive] = {0.3F, 0.36F, 0.56F, 1};
     return context;

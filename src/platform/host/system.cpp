@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <SDL.h>
+#include <malloc.h>
 #include <sys/utsname.h>
 
 #include "platform/core/digest.h"
@@ -73,6 +74,20 @@ SystemInfo Info() {
             .deviceName = names.nodename,
             .deviceKind = "Desktop",
             .deviceId = DeviceId(names.nodename)};
+}
+
+GraphicsCard FirstGraphicsCard() {
+    const auto number = [](const std::string& file) {
+        return std::strtoll(FirstLine(("/sys/class/drm/renderD128/device/" + file).c_str()).c_str(), nullptr, 0);
+    };
+    constexpr int kMegabyte = 1 << 20;
+    return {.deviceId = static_cast<int>(number("device")),
+            .vendorId = static_cast<int>(number("vendor")),
+            .memoryMegabytes = static_cast<int>(number("mem_info_vram_total") / kMegabyte)};
+}
+
+void TrimHeap() {
+    malloc_trim(0);
 }
 
 std::string Locale() {

@@ -6,6 +6,10 @@
 
 namespace Engine {
 
+/// What the engine calls itself, apart from the application that project.yaml names.
+inline constexpr const char* kEngineName = "Tile Engine";
+inline constexpr const char* kEngineVersion = "1.0.0";
+
 /// What the machine says about itself. A text that cannot be found out is empty.
 struct SystemInfo {
     std::string operatingSystem;
@@ -20,10 +24,21 @@ struct SystemInfo {
     std::string deviceId;
 };
 
+/// What the kernel says about a graphics card, which OpenGL ES does not tell. Zero where it cannot be found out.
+struct GraphicsCard {
+    int deviceId = 0;
+    int vendorId = 0;
+    int memoryMegabytes = 0;
+};
+
 /// The operating system. Main thread only.
 namespace System {
 
 SystemInfo Info();
+GraphicsCard FirstGraphicsCard();
+
+/// Hands the free parts of the heap back to the system.
+void TrimHeap();
 
 /// The player's language as "en_US", "zh_TW" or just "ja"; empty when none is set.
 std::string Locale();

@@ -161,7 +161,8 @@ void Loop::OnEnd(void (*release)()) {
 void ProjectSettings::Describe(Core::TypeBuilder<ProjectSettings>& type) {
     type.Name("Engine.ProjectSettings");
     type.Field("name", &ProjectSettings::name).Field("id", &ProjectSettings::id);
-    type.Field("version", &ProjectSettings::version).Field("bootScene", &ProjectSettings::bootScene);
+    type.Field("version", &ProjectSettings::version).Field("company", &ProjectSettings::company);
+    type.Field("bootScene", &ProjectSettings::bootScene);
     type.Field("layers", &ProjectSettings::layers).Field("sortingLayers", &ProjectSettings::sortingLayers);
 }
 

@@ -19,6 +19,7 @@ struct ProjectSettings {
     std::string name;
     std::string id;  ///< As a store knows the application.
     std::string version;
+    std::string company;
     std::string bootScene;
     std::vector<std::string> layers;         ///< The name of each object layer from 0 on.
     std::vector<std::string> sortingLayers;  ///< From back to front.

@@ -6,11 +6,10 @@
 namespace Tarn::Local {
 namespace {
 
-constexpr Engine::Color kYellow = Engine::Color32{255, 235, 4, 255}.ToColor();
-
 std::string MissingKeyNote(const std::string& key) {
     using MarkupExtension::ToMarkup;
-    return ToMarkup("Key ", kYellow) + ToMarkup(key, Engine::Color::Red()) + ToMarkup(" not found!", kYellow);
+    return ToMarkup("Key ", Engine::Color::Yellow()) + ToMarkup(key, Engine::Color::Red()) +
+           ToMarkup(" not found!", Engine::Color::Yellow());
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ struct Color {
     static constexpr Color Red() { return {1, 0, 0}; }
     static constexpr Color Green() { return {0, 1, 0}; }
     static constexpr Color Blue() { return {0, 0, 1}; }
+    static constexpr Color Yellow() { return {1, 235 / 255.0F, 4 / 255.0F}; }
+    static constexpr Color Gray() { return {0.5F, 0.5F, 0.5F}; }
 
     /// Reads "#rgb", "#rgba", "#rrggbb" or "#rrggbbaa".
     static std::optional<Color> FromHex(std::string_view text);
