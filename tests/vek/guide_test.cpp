@@ -1,8 +1,7 @@
 // The examples of docs/vek.md, which must quote them exactly.
 
 #include "platform/canvas/text.h"
-#include "platform/core/file.h"
-#include "platform/core/text.h"
+#include "support/docs.h"
 #include "support/engine_test.h"
 #include "vek/event/event_manager.h"
 #include "vek/event/event_markers.h"
@@ -111,12 +110,7 @@ TEST_F(GuideTest, TheExitOpensOnceItExists) {
 }
 
 TEST_F(GuideTest, TheGuideQuotesThisFile) {
-    const std::string source = Core::File::ReadText(Testing::SourcePath("tests/vek/guide_test.cpp"));
-    const auto pieces = Core::Text::Split(Core::File::ReadText(Testing::SourcePath("docs/vek.md")), "```cpp\n");
-    ASSERT_GT(pieces.size(), 1U);
-    for (std::size_t i = 1; i < pieces.size(); ++i) {
-        EXPECT_THAT(source, testing::HasSubstr(pieces[i].substr(0, pieces[i].find("```"))));
-    }
+    Testing::ExpectQuotes("docs/vek.md", "tests/vek/guide_test.cpp");
 }
 
 }  // namespace
