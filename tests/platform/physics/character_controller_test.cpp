@@ -1,4 +1,4 @@
-#include "physics_fixture.h"
+#include "platform/physics/physics_fixture.h"
 #include "platform/scene/time.h"
 #include "support/allocations.h"
 
@@ -72,7 +72,7 @@ TEST_P(ControllerRateTest, StandsAndRunsAcrossSeamsWithoutLosingGroundOrSpeed) {
         auto runner = MakeRunner(start, run);
         Play(3s);
         EXPECT_EQ(runner->airborneFrames, 0);
-        EXPECT_THAT(runner->Feet(), IsNear(start + run * 3, 0.002F));
+        EXPECT_TRUE(IsNear(runner->Feet(), start + run * 3, 0.002F));
         DestroyNow(runner->Owner());
     }
 }
@@ -83,9 +83,9 @@ TEST_P(ControllerRateTest, SlidesAlongAWallIntoACorner) {
     Box("End", {0, 1, 5.05F}, {20, 2, 0.1F});
     auto runner = MakeRunner({}, {3, 0, 2});
     Play(2s);
-    EXPECT_THAT(runner->Feet(), IsNear(Vector3(1 - kRadius, 0, 4), 0.002F));
+    EXPECT_TRUE(IsNear(runner->Feet(), Vector3(1 - kRadius, 0, 4), 0.002F));
     Play(1s);
-    EXPECT_THAT(runner->Feet(), IsNear(Vector3(1 - kRadius, 0, 5 - kRadius), 0.002F));
+    EXPECT_TRUE(IsNear(runner->Feet(), Vector3(1 - kRadius, 0, 5 - kRadius), 0.002F));
     EXPECT_EQ(runner->airborneFrames, 0);
 }
 
@@ -93,7 +93,7 @@ TEST_P(ControllerRateTest, LandsOnAThinTileAfterALongDrop) {
     LayTiles();
     auto runner = MakeRunner({0.52F, 2000, 0.3F});
     ASSERT_TRUE(PlayUntil([&] { return runner->controller->IsGrounded(); }, 25s));
-    EXPECT_THAT(runner->Feet(), IsNear(Vector3(0.52F, kTileLevel, 0.3F), 0.002F));
+    EXPECT_TRUE(IsNear(runner->Feet(), Vector3(0.52F, kTileLevel, 0.3F), 0.002F));
 }
 
 TEST_F(ControllerTest, CrossesEmptySpaceInOneGoHoweverLongTheMove) {
@@ -151,12 +151,12 @@ TEST_F(ControllerTest, RunsIntoAnotherControllerAndReportsIt) {
     auto bystander = Watch(stander);
     witness->react = [&](SceneObject& other) {
         if (other.Name() != "Stander") return;
-        EXPECT_THAT(witness->normal, IsNear(Vector3(-1, 0, 0), 1e-4F));
-        EXPECT_THAT(witness->point, IsNear(Vector3(1 - kRadius, 0.5F, 0), 0.01F));
+        EXPECT_TRUE(IsNear(witness->normal, Vector3(-1, 0, 0), 1e-4F));
+        EXPECT_TRUE(IsNear(witness->point, Vector3(1 - kRadius, 0.5F, 0), 0.01F));
     };
     Play(1s);
-    EXPECT_THAT(walker->Feet(), IsNear(Vector3(1 - 2 * kRadius, 0, 0), 1e-3F));
-    EXPECT_THAT(stander->Feet(), IsNear(Vector3(1, 0, 0), 1e-3F));
+    EXPECT_TRUE(IsNear(walker->Feet(), Vector3(1 - 2 * kRadius, 0, 0), 1e-3F));
+    EXPECT_TRUE(IsNear(stander->Feet(), Vector3(1, 0, 0), 1e-3F));
     EXPECT_THAT(witness->heard, Contains("hit Stander"));
     EXPECT_THAT(bystander->heard, ElementsAre("hit Floor"));
 

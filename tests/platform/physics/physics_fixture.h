@@ -8,6 +8,7 @@
 #include "platform/physics/physics_2d.h"
 #include "platform/physics/rigid_body.h"
 #include "support/engine_test.h"
+#include "support/is_near.h"
 
 namespace Testing {
 
@@ -50,11 +51,6 @@ private:
         if (react) react(other.Owner());
     }
 };
-
-MATCHER_P2(IsNear, expected, tolerance, "") {
-    *result_listener << "which is (" << arg.x << ", " << arg.y << ", " << arg.z << ")";
-    return Distance(arg, expected) <= tolerance;
-}
 
 class PhysicsTest : public EngineTest {
 protected:

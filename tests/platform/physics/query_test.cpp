@@ -1,4 +1,4 @@
-#include "physics_fixture.h"
+#include "platform/physics/physics_fixture.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/shape.h"
 
@@ -24,12 +24,12 @@ TEST_F(QueryTest, ARayFindsTheNearestSolidOnItsLayers) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider, ramp);
     EXPECT_NEAR(hit->distance, 5, 2e-3);
-    EXPECT_THAT(hit->normal, IsNear(ramp->GetTransform().Up(), 0.01F));
+    EXPECT_TRUE(IsNear(hit->normal, ramp->GetTransform().Up(), 0.01F));
     EXPECT_FALSE(CastRay(down, 4.9F));
 
     hit = CastRay(down, 20, LayerMask::Of(0));
     ASSERT_TRUE(hit);
-    EXPECT_THAT(hit->point, IsNear(Vector3(), 1e-5F));
+    EXPECT_TRUE(IsNear(hit->point, Vector3(), 1e-5F));
 
     floor->GetTransform().SetLocalScale({1, 3, 1});
     EXPECT_NEAR(CastRay(down, 20, LayerMask::Of(0)).value().point.y, 1, 1e-5);
@@ -57,7 +57,7 @@ TEST(GapTest, TheShortCutForUprightShapesAgreesWithTheGeneralMethod) {
             const Gap general = MeasureGap(second, first);
             if (quick.distance < -0.25F) continue;
             ASSERT_NEAR(quick.distance, general.distance, 2e-3) << i;
-            ASSERT_THAT(quick.normal, IsNear(general.normal, 0.02F)) << i;
+            ASSERT_TRUE(IsNear(quick.normal, general.normal, 0.02F)) << i;
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "physics_fixture.h"
+#include "platform/physics/physics_fixture.h"
 
 namespace Testing {
 namespace {
@@ -54,7 +54,7 @@ TEST_F(RigidBodyTest, ForceModes) {
         body->SetMass(4);
         body->Push({10, 0, 0}, mode);
         Play(1s);
-        EXPECT_THAT(body->Velocity(), IsNear(Vector3(speed, 0, 0), 1e-4F));
+        EXPECT_TRUE(IsNear(body->Velocity(), Vector3(speed, 0, 0), 1e-4F));
         EXPECT_NEAR(body->Position().x, speed, speed * 0.03);
         DestroyNow(body->Owner());
     }
@@ -85,13 +85,13 @@ TEST_F(RigidBodyTest, FollowsItsTransformAndForgetsItsVelocityWhenDeactivated) {
     ASSERT_TRUE(PlayUntil([&] { return body->IsAsleep(); }));
     body->GetTransform().SetPosition({30, 0.5F, 0});
     Play(1s);
-    EXPECT_THAT(body->Position(), IsNear(Vector3(30, -4.5F, 0), 0.2F));
+    EXPECT_TRUE(IsNear(body->Position(), Vector3(30, -4.5F, 0), 0.2F));
 
     body->Owner().SetActive(false);
     body->GetTransform().SetPosition({0, 5, 0});
     body->Owner().SetActive(true);
     Step();
-    EXPECT_THAT(body->Position(), IsNear(Vector3(0, 5, 0), 0.01F));
+    EXPECT_TRUE(IsNear(body->Position(), Vector3(0, 5, 0), 0.01F));
 }
 
 TEST_F(RigidBodyTest, ABodyWalkedIntoAWallByItsTransformStaysOutAndAtRest) {
@@ -103,8 +103,8 @@ TEST_F(RigidBodyTest, ABodyWalkedIntoAWallByItsTransformStaysOutAndAtRest) {
         body->GetTransform().SetPosition(body->Position() + Vector3(0.14F, 0, 0));
         Step();
     }
-    EXPECT_THAT(body->Position(), IsNear(Vector3(1.5F, 1, 0), 0.06F));
-    EXPECT_THAT(body->Velocity(), IsNear(Vector3(), 0.05F));
+    EXPECT_TRUE(IsNear(body->Position(), Vector3(1.5F, 1, 0), 0.06F));
+    EXPECT_TRUE(IsNear(body->Velocity(), Vector3(), 0.05F));
 }
 
 TEST_F(RigidBodyTest, AKinematicBodyCarriesItsLoad) {
@@ -116,8 +116,8 @@ TEST_F(RigidBodyTest, AKinematicBodyCarriesItsLoad) {
         lift->MoveTo(lift->Position() + Vector3(0.01F, 0.01F, 0));
         Step();
     }
-    EXPECT_THAT(lift->Position(), IsNear(Vector3(1, 0.5F, 0), 1e-3F));
-    EXPECT_THAT(crate->Position(), IsNear(Vector3(1, 1.5F, 0), 0.1F));
+    EXPECT_TRUE(IsNear(lift->Position(), Vector3(1, 0.5F, 0), 1e-3F));
+    EXPECT_TRUE(IsNear(crate->Position(), Vector3(1, 1.5F, 0), 0.1F));
 }
 
 TEST_F(RigidBodyTest, IsShownEvenlyBetweenSteps) {
@@ -194,8 +194,8 @@ TEST_P(CallbackTest, BothPartiesHearEnterStayAndExit) {
                                          "contact enter Floor", "contact stay Floor", "contact exit Floor"));
     EXPECT_THAT(gate->heard, ElementsAre("overlap enter Ball", "overlap stay Ball", "overlap exit Ball"));
     EXPECT_THAT(floor->heard, ElementsAre("contact enter Ball", "contact stay Ball", "contact exit Ball"));
-    EXPECT_THAT(ball->normal, IsNear(Vector3::Up(), 0.01F));
-    EXPECT_THAT(floor->normal, IsNear(-Vector3::Up(), 0.01F));
+    EXPECT_TRUE(IsNear(ball->normal, Vector3::Up(), 0.01F));
+    EXPECT_TRUE(IsNear(floor->normal, -Vector3::Up(), 0.01F));
 }
 
 TEST_P(CallbackTest, EitherPartyMayBeDestroyedInsideTheCallback) {
