@@ -84,6 +84,8 @@ SOUNDS = {
     "Lose": lose,
     "Wind": lambda: mix(*((i / 12, glide(C5 + i, C5 + i + 2, 0.06) + knock(0.06)) for i in range(12))),
     "Cog": lambda: tune([C6, E6, G6], 0.07, 0.6),
+    "Flash": lambda: tune([E5, G5], 0.06, 0.45),
+    "Drop": lambda: mix((0, knock(0.15)), (0, chime(C4, 0.3)), (0.08, 0.6 * glide(C6, C4, 1.1))),
 }
 
 

@@ -10,6 +10,8 @@
 
 #include "game/hex_jump/autopilot.h"
 #include "game/hex_jump/game_ui.h"
+#include "game/memory/keyboard_pilot.h"
+#include "game/memory/memory_challenge_controller.h"
 #include "platform/assets/scenes.h"
 #include "platform/core/number.h"
 #include "platform/host/screen.h"
@@ -80,12 +82,46 @@ void ShootHexJump(Shoot& shoot) {
     shoot.Play(1);
 }
 
+void ShootMemory(Shoot& shoot) {
+    using namespace Games::MemoryChallenge;
+    ClickOn("MemoryCard");
+    shoot.Save("memory-ready", 1.2);
+
+    const MemoryChallengeController& game = *MemoryChallengeController::instance;
+    const auto playTo = [&](RoundStatus status, bool correctly = true) {
+        shoot.PlayUntil([&] {
+            Testing::WalkToBoard(correctly);
+            return game.Status() == status;
+        });
+    };
+    const auto finishGame = [&](bool correctly) {
+        while (game.IsGaming()) {
+            playTo(RoundStatus::RoundEnd, correctly);
+            playTo(RoundStatus::Ready);
+        }
+    };
+
+    playTo(RoundStatus::RoundEnd);
+    playTo(RoundStatus::ShowPlatform);
+    shoot.Save("memory-flash", 3);
+    playTo(RoundStatus::ShowTarget);
+    shoot.Save("memory-target", 1);
+    playTo(RoundStatus::RoundEnd);
+    shoot.Save("memory-round-end", 1.1);
+    finishGame(true);
+    shoot.Save("memory-win", 2);
+    ClickOn("Again");
+    finishGame(false);
+    shoot.Save("memory-fail", 2);
+}
+
 void Run(const std::vector<std::string>& arguments) {
     using Core::Number::Parse;
     Shoot shoot(arguments[0], arguments.size() > 3 ? Parse<int>(arguments[3]) : kDefaultSeed);
     if (arguments.size() > 2) Screen::SetSize(Parse<int>(arguments[1]), Parse<int>(arguments[2]));
     shoot.Save("title", 1.8);
     ShootHexJump(shoot);
+    ShootMemory(shoot);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ constexpr float kSpringSpeed = 10;
 }
 
 void RigidBodyForceComponent::OnFixedStep() {
-    if (const auto body = GetComponent<RigidBody>()) body->Push(relative ? GetTransform().Rotation() * force : force, mode);
+    if (const auto body = GetComponent<RigidBody>())
+        body->Push(relative ? GetTransform().Rotation() * force : force, mode);
 }
 
 void RigidBodyForceComponent::Describe(Core::TypeBuilder<RigidBodyForceComponent>& type) {

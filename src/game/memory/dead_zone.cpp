@@ -5,7 +5,8 @@
 namespace Games::MemoryChallenge {
 
 void DeadZone::OnOverlapEnter(Engine::Collider& other) {
-    if (const auto role = other.GetComponent<RoleController>()) MemoryChallengeController::instance->DeactivateRole(*role);
+    if (const auto role = other.GetComponent<RoleController>())
+        MemoryChallengeController::instance->DeactivateRole(*role);
 }
 
 void DeadZone::Describe(Core::TypeBuilder<DeadZone>& type) {

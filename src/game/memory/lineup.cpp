@@ -14,8 +14,8 @@ Engine::Ref<Role> LoadRole(const Core::JsonValue& settings, const std::string& k
     const std::string path = settings[key].AsString();
     const auto root = Engine::Resources::LoadTemplate(path);
     if (const auto role = root ? root->GetComponent<Role>() : nullptr) return role;
-    throw Core::FormatError(
-        fmt::format("{} names \"{}\", which is not a template with the component {}", key, path, Core::TypeOf<Role>().Name()));
+    throw Core::FormatError(fmt::format("{} names \"{}\", which is not a template with the component {}", key, path,
+                                        Core::TypeOf<Role>().Name()));
 }
 
 float ReadRate(const Core::JsonValue& rate) {

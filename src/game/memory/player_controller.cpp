@@ -26,8 +26,8 @@ void PlayerController::OnBegin() {
 }
 
 RoleCmd PlayerController::GetCmd() {
-    const RoleCmd cmd =
-        WhileHeld(Key::W, RoleCmd::Forward) | WhileHeld(Key::A, RoleCmd::TurnLeft) | WhileHeld(Key::D, RoleCmd::TurnRight);
+    const RoleCmd cmd = WhileHeld(Key::W, RoleCmd::Forward) | WhileHeld(Key::A, RoleCmd::TurnLeft) |
+                        WhileHeld(Key::D, RoleCmd::TurnRight);
     if (MemoryChallengeController::instance->Status() != RoundStatus::ShowTarget) return cmd;
 
     _timer = cmd == RoleCmd::None ? _timer + Time::Delta() : 0;

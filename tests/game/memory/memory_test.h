@@ -33,7 +33,9 @@ protected:
                    R"({"PlayerPrefab": "Memory/Player", "AIPrefab": "Memory/Rival", "AIs": [)" + entries + "]}");
     }
 
-    void PlayTo(RoundStatus status) { ASSERT_TRUE(PlayUntil([&] { return Game().Status() == status; })); }
+    void PlayTo(RoundStatus status) {
+        ASSERT_TRUE(PlayUntil([&] { return Game().Status() == status; }));
+    }
 
     /// Plays up to the end of this round, walking by the keys to a right or a wrong board.
     void PlayRound(bool correctly) {

@@ -4,6 +4,7 @@
 #include "game/memory/memory_test.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/time.h"
+#include "support/allocations.h"
 
 namespace Games::MemoryChallenge {
 namespace {
@@ -44,7 +45,8 @@ TEST_F(MemoryRoundTest, ARoundFlashesThreeTimesShowsATargetAndDropsTheOtherBoard
 
     PlayTo(RoundStatus::ShowTarget);
     EXPECT_EQ(BoardsShowing(), 0);
-    for (const auto& board : Game().targetBoards) EXPECT_TRUE(Shows(board) && board->ImgIndex == Game().GetTargetIndex());
+    for (const auto& board : Game().targetBoards)
+        EXPECT_TRUE(Shows(board) && board->ImgIndex == Game().GetTargetIndex());
 
     PlayTo(RoundStatus::RoundEnd);
     for (const auto& board : Boards()) {
@@ -113,6 +115,17 @@ TEST_F(MemoryRoundTest, AFallenPlayerFailsWhenTheRoundIsOver) {
     }
     EXPECT_EQ(TimesLogged("Fail"), 2);
     EXPECT_EQ(TimesLogged("Win") + TimesLogged("Super Memory"), 0);
+}
+
+TEST_F(MemoryRoundTest, ASteadyFrameAllocatesNothing) {
+    Start();
+    PlayRound(true);
+    PlayTo(RoundStatus::ShowTarget);
+    Play(1.1s);
+    const Testing::AllocationCounter allocations;
+    Play(0.5s);
+    const std::size_t count = allocations.Count();
+    EXPECT_EQ(count, 0U);
 }
 
 TEST_F(MemoryRoundTest, BoardQueriesKeepToTheirOdds) {

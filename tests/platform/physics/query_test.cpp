@@ -1,5 +1,5 @@
-#include "platform/physics/physics_fixture.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/physics_fixture.h"
 #include "platform/physics/shape.h"
 
 namespace Testing {
