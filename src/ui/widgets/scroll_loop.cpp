@@ -44,9 +44,10 @@ void ScrollLoop::InitChilds(int count, const Core::Ref<Engine::SceneObject>& ite
 
 void ScrollLoop::UpdateChilds() {
     if (itemCount == 0) return;
+    const unsigned rebinds = ++rebinds_;
     Transform& grid = gridRect->GetTransform();
     const int first = std::min(StartIndex(), lineSize - KeptLines()) * columns_;
-    for (int k = 0; k < totleCacheCount; ++k) {
+    for (int k = 0; k < totleCacheCount && rebinds == rebinds_; ++k) {
         if (k >= grid.ChildCount()) Engine::Clone(template_, grid);
         SetItemPos(grid.Child(k), first + k);
     }
@@ -98,7 +99,10 @@ bool ScrollLoop::UpdateStartPos() {
     if (line >= StartIndex()) return false;
     if (line < lineSize - KeptLines()) {
         const int first = (line + KeptLines()) * columns_;
-        for (int column = 0; column < columns_; ++column) MoveToEnd(grid.Child(0), first + column);
+        const unsigned rebinds = rebinds_;
+        for (int column = 0; column < columns_ && rebinds == rebinds_; ++column) {
+            MoveToEnd(grid.Child(0), first + column);
+        }
     }
     return true;
 }
@@ -111,19 +115,22 @@ bool ScrollLoop::UpdateEndPos() {
     if (line <= EndIndex()) return false;
     if (line >= KeptLines()) {
         const int first = (line - KeptLines()) * columns_;
-        for (int column = columns_; column-- > 0;) MoveToBegin(grid.Child(totleCacheCount - 1), first + column);
+        const unsigned rebinds = rebinds_;
+        for (int column = columns_ - 1; column >= 0 && rebinds == rebinds_; --column) {
+            MoveToBegin(grid.Child(totleCacheCount - 1), first + column);
+        }
     }
     return true;
 }
 
 void ScrollLoop::MoveToEnd(Transform& child, int index) {
-    SetItemPos(child, index);
     child.SetSiblingIndex(totleCacheCount - 1);
+    SetItemPos(child, index);
 }
 
 void ScrollLoop::MoveToBegin(Transform& child, int index) {
-    SetItemPos(child, index);
     child.SetSiblingIndex(0);
+    SetItemPos(child, index);
 }
 
 void ScrollLoop::SetItemPos(Transform& item, int index) {
@@ -136,7 +143,7 @@ void ScrollLoop::SetItemPos(Transform& item, int index) {
     const Vector2 cell = isVertical ? Vector2(across, -along) : Vector2(along, -across);
     item.SetLocalPosition(Engine::Vector3(cell * itemSize));
     item.Owner().SetName("item" + std::to_string(index));
-    if (action) action(index, item.Owner());
+    action(index, item.Owner());
 }
 
 void ScrollLoop::Describe(Core::TypeBuilder<ScrollLoop>& type) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/canvas/scroll_view.h"
+#include "platform/core/event.h"
 
 /// A list that keeps only as many item objects as fit its view, and binds them to other indices as it scrolls: one line
 /// a frame in either direction.
@@ -13,8 +12,8 @@ class ScrollLoop : public Engine::Behaviour {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
-    /// Makes an item object show the item of that index.
-    using UpdateAction = std::function<void(int index, Core::Ref<Engine::SceneObject> item)>;
+    /// Makes an item object show the item of that index. It may call InitChilds, as a list that loads more does.
+    using UpdateAction = Core::Handler<int, Core::Ref<Engine::SceneObject>>;
 
     /// Sizes the content for `count` items and binds those in view. Objects of an earlier call are reused, or hidden.
     /// Does nothing without items or a template. Throws ArgumentError when a line would have no length.
@@ -67,6 +66,7 @@ private:
     int oneLineCacheCount = 0;  ///< Lines kept.
     int totleCacheCount = 0;    ///< Items kept: the first children of the content, in order of their indices.
     UpdateAction action;
+    unsigned rebinds_ = 0;  ///< Counts UpdateChilds. One that `action` sets off finishes the line that was moving.
 };
 
 void Describe(Core::TypeBuilder<ScrollLoop::Axis>& type);

@@ -123,6 +123,18 @@ TEST_F(ScrollLoopTest, FewerItemsHideTheOldRowsAndKeepThemOutOfRecycling) {
     EXPECT_FALSE(FindObject("On"));
 }
 
+TEST_F(ScrollLoopTest, BindingARowMayLoadMoreItems) {
+    list->lineCount = 2;
+    list->InitChilds(10, FindObject("Item"), [this, note = std::string(100, 'x')](int index, Ref<SceneObject>) {
+        if (index == 8) Init(20);
+        EXPECT_EQ(note, std::string(100, 'x')) << "The action outlives its replacement";
+    });
+    Wheel(2);
+    EXPECT_THAT(Shown(), ElementsAre(2, 3, 4, 5, 6, 7, 8, 9));
+    Wheel(2);
+    EXPECT_THAT(Shown(), ElementsAre(4, 5, 6, 7, 8, 9, 10, 11));
+}
+
 TEST_F(ScrollLoopTest, SetIndexCentresALineAndOnlyAVerticalListStaysInside) {
     list->SetIndex(3);
     Init(0);
