@@ -194,7 +194,10 @@ TEST_F(WindowTest, CanvasesAndEffectsInsideAWindowFollowItsOrder) {
     };
     Open(a);
     EXPECT_THAT(orders(), ElementsAre(105, 101, 101));
+    const auto effect = Find<Vek::Stage::EffectController>("Effect");
     Open(Window("B"));
+    effect->SortOrder();
+    EXPECT_EQ(effect->GetComponent<Renderer>()->sortingOrder, 101) << "A covered window still encloses it";
     Open(a);
     EXPECT_THAT(orders(), ElementsAre(205, 201, 201));
 }

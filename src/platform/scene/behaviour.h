@@ -72,31 +72,28 @@ public:
 
     static void Describe(Core::TypeBuilder<Behaviour>& type);
 
-    // An override makes the member pointer's class differ, or, when it is not public, makes it unreachable.
     template <class T>
     static void DescribeSubclass(Core::TypeBuilder<T>& type) {
+        // An override makes the member pointer's class differ, or, when it is not public, makes it unreachable.
         using Inherited = void (Behaviour::*)();
-        type.Mark(OverriddenHooks{{!requires { Inherited{&T::OnBegin};
+        constexpr bool kSameBegin = requires { Inherited{&T::OnBegin}; };
+        constexpr bool kSameFixedStep = requires { Inherited{&T::OnFixedStep}; };
+        constexpr bool kSameFrame = requires { Inherited{&T::OnFrame}; };
+        constexpr bool kSameLateFrame = requires { Inherited{&T::OnLateFrame}; };
+        type.Mark(OverriddenHooks{{!kSameBegin, !kSameFixedStep, !kSameFrame, !kSameLateFrame}});
     }
-    , !requires { Inherited{&T::OnFixedStep}; }, !requires { Inherited{&T::OnFrame}; },
-        !requires { Inherited{&T::OnLateFrame}; }
-}
-}  // namespace Engine
-);
-}
 
 private:
-friend class HookList;
-friend class World;
+    friend class HookList;
+    friend class World;
 
-void ActivityChanged() final;
-void ObjectStopped() final;
+    void ActivityChanged() final;
+    void ObjectStopped() final;
 
-std::array<int, kFrameHookCount> listPlaces_{-1, -1, -1, -1};
-bool begun_ = false;
-std::vector<RoutineHandle> routines_;
-}
-;
+    std::array<int, kFrameHookCount> listPlaces_{-1, -1, -1, -1};
+    bool begun_ = false;
+    std::vector<RoutineHandle> routines_;
+};
 
 /// Calls `hook(behaviour)` on each active behaviour of an object, without allocating. An exception is logged, and a
 /// hook may add or destroy anything. This is how physics and the like deliver their callbacks.

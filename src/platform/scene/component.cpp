@@ -6,8 +6,7 @@
 namespace Engine {
 
 void Component::SetEnabled(bool enabled) {
-    enabled_ = enabled;
-    if (created_) Refresh();
+    if (std::exchange(enabled_, enabled) != enabled && created_) Refresh();
 }
 
 void Component::WatchTransform(bool watch) {

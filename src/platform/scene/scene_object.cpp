@@ -146,28 +146,34 @@ void SceneObject::Remove(Component& component) {
 }
 
 void SceneObject::Demolish() {
-    for (const Ref<Component>& component : GetComponentsInChildren<Component>(Inactive::Include)) {
-        // An earlier hook may have destroyed it, or moved its object to safety.
-        if (component && component->GetTransform().IsWithin(*transform_)) component->Teardown();
+    // Until now a hook could move this object to safety. From here on it stays, or it would live on half torn down.
+    dying_ = true;
+    active_ = false;
+    for (const Ref<Component>& component : GetComponents<Component>()) {
+        if (component) component->Teardown();
+    }
+    for (const Ref<Transform>& child : transform_->Children()) {
+        if (child && child->parent_ == transform_) child->Owner().Demolish();
     }
 }
 
+bool SceneObject::IsDemolished() const {
+    return dying_ && std::ranges::all_of(transform_->children_,
+                                         [](const Transform* child) { return child->Owner().IsDemolished(); });
+}
+
 void SceneObject::Release() {
+    while (!IsDemolished()) Demolish();   // For those that a hook moved in behind the sweep.
     if (!Ref<SceneObject>(this)) return;  // A hook destroyed an ancestor, which took this object along.
     std::erase(transform_->Siblings(), transform_);
     ReleaseTree();
 }
 
 void SceneObject::ReleaseTree() {
-    dying_ = true;
-    active_ = false;
     transform_->parent_ = nullptr;
     transform_->watchers_.clear();
     for (Transform* child : std::exchange(transform_->children_, {})) child->Owner().ReleaseTree();
-    for (const std::unique_ptr<Component>& component : components_) {
-        component->Teardown();  // Only for one that a hook moved in here after the sweep had begun.
-        component->Retire();
-    }
+    for (const std::unique_ptr<Component>& component : components_) component->Retire();
     Retire();
     World::Current().Bury(*this);
 }

@@ -99,6 +99,7 @@ private:
 
     // The second and third sweep of destruction: the OnTeardown hooks, then leaving the scene.
     void Demolish();
+    bool IsDemolished() const;
     void Release();
     void ReleaseTree();
 

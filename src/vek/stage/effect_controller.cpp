@@ -17,7 +17,8 @@ constexpr const char* kFinished = "Finished";
 
 Ref<Canvas> EnclosingCanvas(const Transform& effect) {
     const Ref<Transform> parent = effect.Parent();
-    return parent && parent->GetComponent<UiRect>() ? effect.GetComponentInParents<Canvas>() : Ref<Canvas>();
+    return parent && parent->GetComponent<UiRect>() ? effect.GetComponentInParents<Canvas>(Inactive::Include)
+                                                    : Ref<Canvas>();
 }
 
 }  // namespace

@@ -109,6 +109,19 @@ TEST_F(LoopTest, AnObjectMayDestroyItselfInAnyOfItsHooks) {
     }
 }
 
+TEST_F(LoopTest, EnablingWhatIsEnabledDoesNotActivateItInTheMiddleOfItsCreation) {
+    const Ref<SceneObject> object = SceneObject::Create("A");
+    object->SetActive(false);
+    const Ref<Tracer> tracer = object->AddComponent<Tracer>();
+    tracer->actAt = "Create";
+    tracer->act = [&] {
+        tracer->SetEnabled(true);
+        tracer->Note("Created");
+    };
+    object->SetActive(true);
+    EXPECT_EQ(Take(), "A.Create A.Created A.Activate");
+}
+
 TEST_F(LoopTest, AHookThatThrowsIsLoggedWithItsPathAndTheFrameGoesOn) {
     Ref<Tracer> faulty = Spawn<Tracer>("A");
     faulty->actAt = "Frame";
