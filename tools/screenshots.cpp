@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/characters/player_controller.h"
 #include "game/hex_jump/autopilot.h"
 #include "game/hex_jump/game_ui.h"
 #include "game/memory/keyboard_pilot.h"
@@ -71,7 +72,9 @@ void ShootHexJump(Shoot& shoot) {
     shoot.Save("flight", 3.3);
     shoot.Save("countdown", 2.9);
     shoot.Save("round", 3.5);
-    shoot.Save("round-later", 12);
+    shoot.Play(8);
+    shoot.PlayUntil([] { return Game::PlayerController::Ins->character->GetGravity() > 0; });
+    shoot.Save("jump", 0.4);
     shoot.PlayUntil([] { return Game::HexJump::GameUI::Ins->rank() > 0; });
     shoot.Save("rank", 1.75);
     ClickOn("Collect");

@@ -16,16 +16,17 @@ from pathlib import Path
 
 WIDTH, HEIGHT = 1280, 720
 PATIENCE = 150  # Seconds, for any one step.
-TOLERANCE = 24  # Of 255, on each channel.
+TOLERANCE = 16  # Of 255, on each channel.
 
 # A point of each thing, from the top left, and its colour there.
 HEX_JUMP_CARD = (80, 210), "#ffb45e"
 MEMORY_CARD = (1200, 210), "#8f7cf0"
-KNOB_AT_REST = (640, 606), "#fff6e8"
-KNOB_AT_RIGHT = (784, 606), "#fff6e8"
+KNOB_AT_REST = (676, 642), "#faeee1"
+KNOB_AT_RIGHT = (808, 620), "#fcf1e4"
 COLLECT_BUTTON = (700, 606), "#ff9440"
 NEXT_BUTTON = (640, 550), "#22bfae"
 HOME_BUTTON = (1212, 30), "#8a6fe8"
+ASIDE = (5, 5)  # Where the mouse highlights nothing.
 
 
 @contextlib.contextmanager
@@ -68,9 +69,17 @@ class Game:
     def mouse(self, *words):
         subprocess.run(["xdotool", *map(str, words)], env=self.environment, check=True)
 
-    def click(self, what, thing):
-        self.wait(what, lambda: self.shows(thing))
-        self.mouse("mousemove", *thing[0], "click", 1)
+    def click(self, button, outcome, has_come):
+        """Clicks whenever the button shows, until that has its effect: a passing tile may have the same colour."""
+
+        def attempt():
+            if has_come():
+                return True
+            if self.shows(button):
+                self.mouse("mousemove", *button[0], "click", 1, "mousemove", *ASIDE)
+            return False
+
+        self.wait(outcome, attempt)
 
     def quit(self):
         self.process.terminate()
@@ -80,16 +89,20 @@ class Game:
 
 
 def play_hex_jump(game):
-    game.click("the title", HEX_JUMP_CARD)
-    game.wait("the arena", lambda: "Init NameSetting" in game.log())
+    game.click(HEX_JUMP_CARD, "the arena", lambda: "Init NameSetting" in game.log())
     game.wait("the joystick", lambda: game.shows(KNOB_AT_REST))
     game.mouse("mousemove", *KNOB_AT_REST[0], "mousedown", 1, "mousemove", 1000, 600)
-    game.wait("the knob to follow the mouse", lambda: game.shows(KNOB_AT_RIGHT) or game.shows(COLLECT_BUTTON))
+    game.wait("the knob to follow the mouse", lambda: game.shows(KNOB_AT_RIGHT))
     game.mouse("mouseup", 1)
-    game.click("the rank", COLLECT_BUTTON)
-    game.wait("the reward", lambda: "show view:Reward" in game.log())
-    game.click("the bar to fill", NEXT_BUTTON)
-    game.click("the next round", HOME_BUTTON)
+    game.click(COLLECT_BUTTON, "the fall and the reward", lambda: "show view:Reward" in game.log())
+    game.wait("the bar to fill", lambda: game.shows(NEXT_BUTTON))
+    game.click(NEXT_BUTTON, "the next round", lambda: game.shows(HOME_BUTTON))
+    game.click(HOME_BUTTON, "the title", lambda: game.shows(MEMORY_CARD))
+
+
+def visit_memory_challenge(game):
+    game.click(MEMORY_CARD, "the memory challenge", lambda: game.shows(HOME_BUTTON))
+    game.click(HOME_BUTTON, "the title", lambda: game.shows(HEX_JUMP_CARD))
 
 
 def main(program, folder):
@@ -104,7 +117,7 @@ def main(program, folder):
         with running([program], env=environment, stdout=log, stderr=subprocess.STDOUT) as process:
             game = Game(process, folder, environment)
             play_hex_jump(game)
-            game.wait("the title again", lambda: game.shows(MEMORY_CARD))
+            visit_memory_challenge(game)
             game.quit()
     if not list(folder.glob("data/*/GameData/GameModel.data")):
         sys.exit("The progress was not saved")

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/canvas/canvas.h"
-#include "platform/canvas/ui_event.h"
+#include "platform/canvas/late_press_handler.h"
 #include "platform/scene/behaviour.h"
 
 namespace Game {
@@ -9,9 +9,10 @@ namespace Game {
 enum class AxisOptions { Both, Horizontal, Vertical };
 void Describe(Core::TypeBuilder<AxisOptions>& type);
 
-/// An on-screen stick, whose input lies in the unit circle. It takes the presses on any graphic on or below its object.
+/// An on-screen stick, whose input lies in the unit circle. It takes the presses on any graphic on or below its object,
+/// including one that was already held when it appeared.
 class Joystick : public Engine::Behaviour,
-                 public Engine::PointerDownHandler,
+                 public Engine::LatePressHandler,
                  public Engine::DragHandler,
                  public Engine::PointerUpHandler {
 public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/canvas/canvas_system.h"
+#include "platform/canvas/late_press_handler.h"
 #include "platform/canvas/sprite_raycaster.h"
 #include "platform/gui/gui_behaviour.h"
 #include "platform/host/screen.h"
@@ -47,6 +48,8 @@ void PointerRouter::Update() {
     // Things also come and go under a pointer that stands still.
     for (Pointer& pointer : pointers_) {
         if (pointer.down || pointer.pointerId == kLeftMouse) Move(pointer, pointer.position);
+        const bool unclaimed = pointer.down && pointer.pressHit.object.IsUnset();
+        if (unclaimed && UiEvents::FindHandler<LatePressHandler>(pointer.hit.object)) Press(pointer);
     }
 }
 

@@ -135,6 +135,16 @@ TEST_F(MovementTest, StickTurnsAsFastAsItIsPushedSideways) {
     EXPECT_NEAR(TurnWhileHolding(middle - Vector2(0, 30)), 0, 0.1);
 }
 
+TEST_F(MovementTest, FingerHeldThroughTheCountDownSteersFromTheStart) {
+    LoadArena(0, "size: 2");
+    Hero().moveFactor = 0;
+    const float before = Hero().GetTransform().Euler().y;
+    Player::Press({100, 300}, 0);
+    PlayToStart();
+    Play(0.5s);
+    EXPECT_NEAR(std::remainder(Hero().GetTransform().Euler().y - before, 360.0F), -90, 0.1);
+}
+
 TEST_F(MovementTest, PointClickTurnsTowardThePressedHalf) {
     LoadArena(0, "size: 2");
     PlayerController::Ins->mode = PlayerController::Mode::PointClick;

@@ -97,8 +97,8 @@ protected:
         Round().OnCharacterDeath.Remove(listener);
         EXPECT_EQ(Window().cur_rank_lab->GetText(), "0/20");
         outcome.rank = Window().rank();
-        fmt::print("Seed {}, {}: rank {} after {:.1f} s; all out after {:.1f} s\n", seed, steering ? "steering" : "idle",
-                   outcome.rank, outcome.playerSeconds, outcome.roundSeconds);
+        fmt::print("Seed {}, {}: rank {} after {:.1f} s; all out after {:.1f} s\n", seed,
+                   steering ? "steering" : "idle", outcome.rank, outcome.playerSeconds, outcome.roundSeconds);
         return outcome;
     }
 };

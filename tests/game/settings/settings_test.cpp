@@ -49,7 +49,8 @@ TEST(RankSettingTest, NewRankUsesTheExactQuotient) {
 class RewardViewTest : public EngineTest {
 protected:
     RewardViewTest() {
-        WriteAsset("Setting/GameSetting.yaml", "{$type: GameSetting, rewardSetting: {rewardDatas: [[1, 0.5], [2, 0.3]]}}");
+        WriteAsset("Setting/GameSetting.yaml",
+                   "{$type: GameSetting, rewardSetting: {rewardDatas: [[1, 0.5], [2, 0.3]]}}");
     }
 
     Ref<GameRewardView> Open(float progress, const Core::Value& payload) {
