@@ -12,12 +12,12 @@ Color ColorEx::GetColorByEnum(ColorEnum color) {
         case ColorEnum::Blue: return Color::Blue();
         case ColorEnum::Cyan: return {0, 1, 1};
         case ColorEnum::Gray:
-        case ColorEnum::Grey: return {0.5F, 0.5F, 0.5F};
+        case ColorEnum::Grey: return Color::Gray();
         case ColorEnum::Green: return Color::Green();
         case ColorEnum::Magenta: return {1, 0, 1};
         case ColorEnum::Red: return Color::Red();
         case ColorEnum::White: return Color::White();
-        case ColorEnum::Yellow: return {1, 1, 0};
+        case ColorEnum::Yellow: return Color::Yellow();
     }
     return {};
 }

@@ -188,8 +188,8 @@ objects:
 
 TEST(InspectorTest, AHeaderTakesItsColoursByNameOrByChannel) {
     using namespace Tarn::Inspector;
-    const ComplexHeaderAttribute named("Look", Style::Box, Alignment::Left, ColorEnum::Cyan, ColorEnum{10});
-    EXPECT_EQ(named.TextColor, Color(0, 1, 1));
+    const ComplexHeaderAttribute named("Look", Style::Box, Alignment::Left, ColorEnum::Yellow, ColorEnum{10});
+    EXPECT_EQ(named.TextColor, Color::Yellow());
     EXPECT_EQ(named.BackgroundColor, Color());
     EXPECT_EQ(named.order, -2147483647);
     EXPECT_EQ(ComplexHeaderAttribute("Look", Style::Line, Alignment::Right, 1, 0, 0, 0, 0, 1).BackgroundColor,
