@@ -11,6 +11,12 @@
 
 #include "support/paths.h"
 
+// The server's library is not instrumented, so ThreadSanitizer misses how its threads agree on its static tables.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:libcpp-httplib.so";
+}
+
 namespace Testing {
 namespace {
 

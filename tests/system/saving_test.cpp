@@ -2,7 +2,6 @@
 
 #include <array>
 #include <csignal>
-#include <thread>
 
 #include <linux/capability.h>
 #include <sys/resource.h>
@@ -178,7 +177,8 @@ TEST_F(SavingTest, AProcessKilledWhileSavingLeavesTheOldFileOrTheNewAndNoLitterB
             saver.AwaitSave();
             const auto start = std::chrono::steady_clock::now();
             saver.AwaitSave();
-            std::this_thread::sleep_for((std::chrono::steady_clock::now() - start) * random.NextDouble());
+            const auto oneSave = (std::chrono::steady_clock::now() - start) / 1us;
+            usleep(random.NextBits() % (oneSave + 1));
             const int interrupted = saver.Kill();
 
             RestartLoop();

@@ -16,4 +16,15 @@ inline float NotNegative(float value) {
     return value;
 }
 
+/// Bullet and Box2D multiply lengths together, and corrupt memory or abort when that overflows. Far inside this bound
+/// a float has already become too coarse to play with.
+inline float Bounded(float value) {
+    constexpr float kBound = 1e6F;
+    return std::isnan(value) ? 0 : Clamp(value, -kBound, kBound);
+}
+
+inline Vector3 Bounded(Vector3 v) {
+    return {Bounded(v.x), Bounded(v.y), Bounded(v.z)};
+}
+
 }  // namespace Engine::Physics

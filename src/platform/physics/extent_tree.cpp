@@ -3,6 +3,7 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include "platform/physics/bullet_impl.h"
+#include "platform/physics/checks.h"
 
 namespace Engine::Physics {
 namespace {
@@ -13,7 +14,7 @@ constexpr int kFewestAdditionsToBalance = 32;
 constexpr int kSmallGroup = 4;
 
 btDbvtVolume ToVolume(const Extent& extent) {
-    return btDbvtVolume::FromMM(ToBullet(extent.min), ToBullet(extent.max));
+    return btDbvtVolume::FromMM(ToBullet(Bounded(extent.min)), ToBullet(Bounded(extent.max)));
 }
 
 void Collect(const btDbvtNode* node, const btDbvtVolume& volume, std::vector<Proxy*>& found) {

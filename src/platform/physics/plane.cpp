@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include "platform/physics/checks.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/loop.h"
 #include "platform/scene/time.h"
@@ -12,6 +13,10 @@ namespace {
 constexpr int kVelocityPasses = 8;
 constexpr int kPositionPasses = 3;
 constexpr float kScaleTolerance = 1e-4F;
+
+b2Vec2 ToBox2D(Vector2 v) {
+    return {Bounded(v.x), Bounded(v.y)};
+}
 
 Vector2 FromBox2D(b2Vec2 v) {
     return {v.x, v.y};
@@ -51,8 +56,8 @@ void Plane::Step() {
     for (Piece* piece : simulated_) {
         const RigidBody2D& rigidBody = *piece->rigidBody;
         FollowTransform(*piece, rigidBody.GetTransform());
-        piece->body->SetLinearVelocity({rigidBody.velocity.x, rigidBody.velocity.y});
-        piece->body->SetGravityScale(rigidBody.gravityScale);
+        piece->body->SetLinearVelocity(ToBox2D(rigidBody.velocity));
+        piece->body->SetGravityScale(Bounded(rigidBody.gravityScale));
     }
     world_->Step(Time::FixedDelta(), kVelocityPasses, kPositionPasses);
     for (Piece* piece : simulated_) {
@@ -97,10 +102,11 @@ void Plane::Rebuild(Piece& piece, SceneObject& object) {
 
 void Plane::AddFixture(Piece& piece, Collider2D& collider) {
     const Collider2D::Outline outline = collider.BuildOutline(piece.scale);
+    const b2Vec2 halfSize = b2Max(ToBox2D(outline.halfSize), {b2_linearSlop, b2_linearSlop});
     b2PolygonShape box;
-    box.SetAsBox(std::max(outline.halfSize.x, b2_linearSlop), std::max(outline.halfSize.y, b2_linearSlop));
+    box.SetAsBox(halfSize.x, halfSize.y);
     b2CircleShape circle;
-    circle.m_radius = std::max(outline.halfSize.x, b2_linearSlop);
+    circle.m_radius = halfSize.x;
 
     b2FixtureDef definition;
     definition.shape = outline.round ? static_cast<b2Shape*>(&circle) : &box;
@@ -114,7 +120,7 @@ void Plane::FollowTransform(Piece& piece, const Transform& transform) {
     if (transform.Position() == piece.position && transform.Rotation() == piece.rotation) return;
     piece.position = transform.Position();
     piece.rotation = transform.Rotation();
-    piece.body->SetTransform({piece.position.x, piece.position.y}, transform.Euler().z * kDegToRad);
+    piece.body->SetTransform(ToBox2D(piece.position.XY()), Bounded(transform.Euler().z) * kDegToRad);
 }
 
 void Plane::MoveTransform(Piece& piece, Transform& transform) {

@@ -116,6 +116,17 @@ TEST_F(AudioTest, EachFormatDecodesToTheSameToneAndDamagedFilesAreErrors) {
     }
 }
 
+TEST_F(AudioTest, ASmallWavFileCannotClaimGigabytes) {
+    const std::string file = Core::File::ReadText(Testing::SourcePath("tests/fixtures/sounds/tone.wav"));
+    const std::tuple<std::size_t, std::string, const char*> forgeries[] = {{24, {1, 0, 0, 0}, "rate is too low"},
+                                                                           {40, "\xF0\xFF\xFF\x7F", "cut short"}};
+    for (const auto& [offset, claim, reason] : forgeries) {
+        const std::string forged = std::string(file).replace(offset, claim.size(), claim);
+        EXPECT_THAT([&] { Sound::Decode(Core::AsBytes(forged), Sound::Format::Wav); },
+                    testing::ThrowsMessage<Core::FormatError>(testing::HasSubstr(reason)));
+    }
+}
+
 TEST_F(AudioTest, AMissingDeviceMeansSilenceAndARealOneGetsTheMix) {
     setenv("SDL_AUDIODRIVER", "absent", 1);
     EXPECT_FALSE(Mixer::Get().OpenDevice());
