@@ -115,7 +115,6 @@ TEST_F(RandomPlayTest, TenMinutesOfAnythingLeaveNoErrorInTheLog) {
         timeIn[Scenes::CurrentName()] += Duration(frameTime);
         ASSERT_THAT(log.TakeErrors(), testing::IsEmpty()) << played.count() << " s in, at " << Scenes::CurrentName();
     }
-    for (const auto& [scene, time] : timeIn) std::printf("%s %f\n", scene.c_str(), time.count());
     for (const char* mode : {"HexJump", "MemoryChallenge"}) EXPECT_GT(timeIn[mode].count(), 60) << mode;
 }
 
