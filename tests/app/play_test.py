@@ -21,8 +21,8 @@ TOLERANCE = 16  # Of 255, on each channel.
 # A point of each thing, from the top left, and its colour there.
 HEX_JUMP_CARD = (80, 210), "#ffb45e"
 MEMORY_CARD = (1200, 210), "#8f7cf0"
-KNOB_AT_REST = (676, 642), "#faeee1"
-KNOB_AT_RIGHT = (808, 620), "#fcf1e4"
+KNOB_AT_REST = (640, 609), "#fff6e8"
+KNOB_AT_RIGHT = (784, 609), "#fff6e8"
 COLLECT_BUTTON = (700, 606), "#ff9440"
 NEXT_BUTTON = (640, 550), "#22bfae"
 HOME_BUTTON = (1212, 30), "#8a6fe8"

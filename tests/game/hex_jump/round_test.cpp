@@ -6,6 +6,7 @@
 #include "game/settings/game_reward_view.h"
 #include "game/shell/game_ui_manager.h"
 #include "platform/assets/scenes.h"
+#include "platform/audio/audio_source.h"
 #include "platform/host/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/text_label.h"
@@ -123,6 +124,7 @@ TEST_F(RoundTest, ResultShowsAMedalOrThePlace) {
         EXPECT_EQ(c.rank <= 3 ? window.final_rank_img->GetSprite()->Name() : window.final_rank_lab->GetText(), c.shown);
         EXPECT_EQ(window.winEffect->IsActive(), c.won);
         EXPECT_EQ(AnimationOf(Hero()), c.won ? "Win" : "Lose");
+        EXPECT_TRUE(Find<AudioSource>("Result")->IsPlaying());
         EXPECT_TRUE(window.backBtn->IsActive());
         EXPECT_FALSE(window.joystick->IsActive());
         EXPECT_EQ(LiveCamera(), Round().gameEndCamera.Get());

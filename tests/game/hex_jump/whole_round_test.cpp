@@ -17,6 +17,13 @@ constexpr int kSeeds = 50;
 constexpr int kSeedsPerCase = 5;
 constexpr auto kLongestRound = 180s;
 
+// The other builds are many times slower, so they play only a sample of the rounds.
+#ifdef NDEBUG
+constexpr bool kOptimised = true;
+#else
+constexpr bool kOptimised = false;
+#endif
+
 struct Outcome {
     int rank = 0;
     double playerSeconds = 0;  ///< From "Start!", as the next.
@@ -110,7 +117,8 @@ TEST_F(WholeRoundTest, SameSeedReplaysTheSameRound) {
 }
 
 TEST_F(WholeRoundTest, SteeringPaysAndRoundsLastAboutAMinute) {
-    constexpr int kRounds = 12;
+    if (!kOptimised) GTEST_SKIP() << "A sample is too small to judge the balance by";
+    constexpr int kRounds = 20;
     frameTime = 1.0 / 30;
     double steeredRank = 0;
     double idleRank = 0;
@@ -132,7 +140,7 @@ class ManyRoundsTest : public WholeRoundTest, public testing::WithParamInterface
 TEST_P(ManyRoundsTest, EveryoneIsOutExactlyOnce) {
     const auto [framesPerSecond, firstSeed] = GetParam();
     frameTime = 1.0 / framesPerSecond;
-    for (int seed = firstSeed; seed < firstSeed + kSeedsPerCase; ++seed) PlayRound(seed, true);
+    for (int i = 0; i < (kOptimised ? kSeedsPerCase : 1); ++i) PlayRound(firstSeed + i, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ManyRoundsTest,
