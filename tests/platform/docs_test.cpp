@@ -23,7 +23,7 @@ private:
 // game/gadgets/door.cpp
 Engine::Routine Door::Rattle(int times) {
     for (int i = 0; i < times; ++i) {
-        lamp->SetActive(!lamp->IsActiveSelf());
+        lamp->SetActive(!lamp->IsSwitchedOn());
         co_await Engine::Seconds(1 / speed);
     }
 }

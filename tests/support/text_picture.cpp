@@ -7,13 +7,13 @@ namespace {
 
 using namespace std::string_literals;
 
-const std::map<char, Engine::Color32> kColors = {
+const std::map<char, Engine::ByteColor> kColors = {
     {'.', {}}, {'r', {255, 0, 0, 255}}, {'g', {0, 255, 0, 255}}, {'b', {0, 0, 255, 255}}, {'w', {255, 255, 255, 255}}};
 const std::string kSharedPalette = "rgb.";
 constexpr int kHasFourColors = 0x81;
 constexpr int kInterlaced = 0x40;
 
-char LetterOf(Engine::Color32 color) {
+char LetterOf(Engine::ByteColor color) {
     for (const auto& [letter, known] : kColors) {
         if (known == color) return letter;
     }
@@ -31,7 +31,7 @@ std::string Word(std::size_t value) {
 std::string Palette(const std::string& letters) {
     std::string bytes;
     for (const char letter : letters) {
-        const Engine::Color32 color = kColors.at(letter);
+        const Engine::ByteColor color = kColors.at(letter);
         bytes += Byte(color.r) + Byte(color.g) + Byte(color.b);
     }
     return bytes;

@@ -20,7 +20,7 @@ protected:
     }
     static std::string Png() { return std::string(Core::AsText(Engine::Texture(3, 2, kOrange).EncodePng())); }
 
-    static constexpr Engine::Color32 kOrange{255, 128, 0, 255};
+    static constexpr Engine::ByteColor kOrange{255, 128, 0, 255};
 };
 
 TEST_F(VekAssetTest, NamesTheFileAndItsAddress) {

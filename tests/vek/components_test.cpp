@@ -140,12 +140,12 @@ TEST_F(ComponentsTest, AScrollingTextureChangesTheRenderedPixels) {
     LoadSceneText(R"(
 objects:
   - components: [Canvas]
-    children: [{name: Belt, components: [UiRect: {stretch: true}, RawImage, UVAnimator: {uvSpeed: [0.5, 0]}]}]
+    children: [{name: Belt, components: [UiRect: {stretch: true}, TextureImage, UVAnimator: {uvSpeed: [0.5, 0]}]}]
 )");
-    const auto stripes = std::make_shared<Texture>(2, 1, Color32::From(Color::Red()));
-    stripes->SetPixel(1, 0, Color32::From(Color::Blue()));
+    const auto stripes = std::make_shared<Texture>(2, 1, ByteColor::From(Color::Red()));
+    stripes->SetPixel(1, 0, ByteColor::From(Color::Blue()));
     stripes->filter = TextureFilter::Nearest;
-    Find<RawImage>("Belt")->SetTexture(stripes);
+    Find<TextureImage>("Belt")->SetTexture(stripes);
     EXPECT_THAT(Testing::Screenshot().At(100, 100), LooksLike(Color::Red()));
     Play(1s);
     EXPECT_THAT(Testing::Screenshot().At(100, 100), LooksLike(Color::Blue()));

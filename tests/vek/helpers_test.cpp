@@ -56,7 +56,7 @@ TEST(SmallHelpersTest, SplitSearchAndTest) {
 
     EXPECT_EQ(ArrayEx::IndexOf(std::vector{4, 7, 7}, 7), 1);
     EXPECT_EQ(ArrayEx::IndexOf(std::vector{4}, 7), -1);
-    EXPECT_TRUE(LayerMaskEx::Include(LayerMask{2}, 33));
+    EXPECT_TRUE(LayerMaskEx::Include(LayerSet{2}, 33));
     EXPECT_TRUE(RandomUtil::RandomRange(3, 1, 2));
     EXPECT_FALSE(RandomUtil::RandomRange(1, 1, 2));
 }

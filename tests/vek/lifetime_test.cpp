@@ -21,7 +21,7 @@ TEST_F(LifetimeTest, ASceneSingletonHasAHiddenObjectThatOutlastsScenesAndIsRepla
     const auto first = AppCallBack::Ins();
     EXPECT_NE(first, byHand);
     EXPECT_EQ(first->Owner().Name(), "AppCallBack");
-    EXPECT_EQ(first->Owner().HideFlags(), 61);
+    EXPECT_EQ(first->Owner().Hiding(), 61);
 
     LoadSceneText("objects: []");
     EXPECT_EQ(AppCallBack::Ins(), first);

@@ -37,7 +37,7 @@ void SkipNext(JsonReader& reader) {
 }
 
 Value ReadKey(const Type& keyType, const std::string& name) {
-    if (keyType.Kind() != TypeKind::Enum) return Core::Convert::ChangeType(name, keyType);
+    if (keyType.Kind() != TypeKind::Enum) return Core::Convert::Coerce(name, keyType);
     for (const Core::Enumerator& enumerator : keyType.Enumerators()) {
         if (enumerator.name == name) return keyType.FromInteger(enumerator.number);
     }

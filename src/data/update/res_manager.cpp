@@ -81,12 +81,8 @@ Engine::Routine AnswerWhenFinished(std::shared_ptr<WebRequest> request, RequestC
 }  // namespace
 
 Engine::Ref<ResManager> ResManager::Ins() {
-    if (!_ins) {
-        const Engine::Ref<Engine::SceneObject> host = Engine::SceneObject::Create("ResManager");
-        host->SetHideFlags(Engine::Hide::kFromSceneFiles | Engine::Hide::kFromBuilds | Engine::Hide::kFromUnloading);
-        host->KeepAcrossLoads();
-        host->AddComponent<ResManager>();
-    }
+    constexpr int kHiding = Engine::Hide::kFromSceneFiles | Engine::Hide::kFromBuilds | Engine::Hide::kFromUnloading;
+    if (!_ins) Engine::SceneObject::CreateHost("ResManager", kHiding)->AddComponent<ResManager>();
     return _ins;
 }
 

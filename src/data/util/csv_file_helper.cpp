@@ -12,8 +12,6 @@ namespace {
 
 using Fields = std::vector<std::string>;
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 std::string Quoted(const std::string& cell) {
     if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
     return '"' + Core::Text::Replace(cell, "\"", "\"\"") + '"';
@@ -48,7 +46,7 @@ Core::Value ParseValue(const Core::Type& t, const std::string& strV) {
 }  // namespace
 
 void SaveCSV(const Core::TextTable& dt, const std::filesystem::path& fullPath) {
-    std::string text = std::string(kByteOrderMark) + Core::Text::Join(dt.Columns(), ",") + '\n';
+    std::string text = std::string(Core::Text::kByteOrderMark) + Core::Text::Join(dt.Columns(), ",") + '\n';
     for (int row = 0; row < dt.RowCount(); ++row) {
         Fields cells = dt.Row(row);
         std::transform(cells.begin(), cells.end(), cells.begin(), Quoted);

@@ -11,12 +11,7 @@ namespace Tarn::Async {
 template <class T>
 Engine::Ref<T> FindOrCreateHost(Engine::Ref<T>& instance, const std::string& name) {
     if (!instance) instance = Engine::FindComponent<T>();
-    if (!instance) {
-        const Engine::Ref<Engine::SceneObject> host = Engine::SceneObject::Create(name);
-        host->SetHideFlags(Engine::Hide::kEntirely);
-        host->KeepAcrossLoads();
-        instance = host->AddComponent<T>();
-    }
+    if (!instance) instance = Engine::SceneObject::CreateHost(name, Engine::Hide::kEntirely)->AddComponent<T>();
     return instance;
 }
 

@@ -18,7 +18,7 @@ public:
         if (!Instance) Instance = Engine::FindComponent<T>();
         if (!Instance && !Engine::Loop::Current().IsQuitting()) {
             const Engine::Ref<Engine::SceneObject> host = Engine::SceneObject::Create(Core::TypeOf<T>().Name());
-            host->SetHideFlags(Engine::Hide::kEntirely);
+            host->SetHiding(Engine::Hide::kEntirely);
             Instance = host->template AddComponent<T>();
         }
         return Instance;

@@ -38,7 +38,7 @@ void DragableComponent::OnEndDrag(const PointerEvent& event) {
     if (!isDraging_) return;
     if (resetPosOnDrop) GetTransform().SetLocalPosition(orginPos);
     isDraging_ = false;
-    const std::vector<Engine::PointerHit> hits = Engine::UiEvents::RaycastAll(event.position);
+    const std::vector<Engine::PointerHit> hits = Engine::UiEvents::HitsAt(event.position);
     onEndDrag.Raise();
     if (const auto receiver = Dragging::FindReceiver(hits, Owner())) receiver->OnDrop(owner, event);
     currentEventData.reset();

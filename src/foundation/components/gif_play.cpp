@@ -9,7 +9,7 @@
 #include "platform/core/number.h"
 
 void GIFPlay::OnBegin() {
-    const auto file = Engine::Resources::Load<Engine::TextAsset>(m_GifFileName);
+    const auto file = Engine::Resources::Load<Engine::TextFile>(m_GifFileName);
     if (!file) return Core::Log::Warning(fmt::format("不能打开gif文件 \"{}\" 来自: {}", m_GifFileName, Owner().Name()));
     if (!m_GifFrames.emplace().Load(file->Bytes(), m_cacheTextures)) return m_GifFrames.reset();
     FrameCount = m_GifFrames->FrameCount();

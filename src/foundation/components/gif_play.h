@@ -30,7 +30,7 @@ public:
 
     static void Describe(Core::TypeBuilder<GIFPlay>& type);
 
-    Engine::Ref<Engine::RawImage> m_image;
+    Engine::Ref<Engine::TextureImage> m_image;
     Engine::Ref<Engine::Renderer> m_renderer;  ///< Shows the frames on a material of its own when there is no image.
     bool m_bAutoPlay = true;
     PLAYSTATE m_state = PLAYSTATE::LOOP;

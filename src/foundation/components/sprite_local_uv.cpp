@@ -14,7 +14,7 @@ const Engine::Ref<Engine::Image>& SpriteLocalUV::image() {
     return _image;
 }
 
-void SpriteLocalUV::ModifyMesh(Engine::UiMesh& mesh) {
+void SpriteLocalUV::Reshape(Engine::UiMesh& mesh) {
     const Engine::Vector2 size = image()->GetUiRect().ExtraSize();
     for (Engine::FlatVertex& vertex : mesh.vertices) {
         vertex.uv2 = {ShareOf(vertex.position.x, size.x), ShareOf(vertex.position.y, size.y)};

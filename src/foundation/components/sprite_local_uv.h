@@ -9,7 +9,7 @@ public:
     /// The one on its object.
     const Engine::Ref<Engine::Image>& image();
 
-    void ModifyMesh(Engine::UiMesh& mesh) override;
+    void Reshape(Engine::UiMesh& mesh) override;
 
     static void Describe(Core::TypeBuilder<SpriteLocalUV>& type);
 

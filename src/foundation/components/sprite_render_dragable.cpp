@@ -44,7 +44,7 @@ void SpriteRenderDragable::OnEndDrag(const PointerEvent& event) {
     isDraging_ = false;
     RestoreSorting();
     onEndDrag.Raise();
-    const auto receiver = Dragging::FindReceiver(Engine::UiEvents::RaycastAll(event.position), Owner());
+    const auto receiver = Dragging::FindReceiver(Engine::UiEvents::HitsAt(event.position), Owner());
     if (receiver) receiver->OnDrop(Owner(), event);
 }
 

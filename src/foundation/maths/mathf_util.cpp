@@ -196,9 +196,9 @@ Vector3 Coserp(Vector3 start, Vector3 end, float delta) {
 }
 
 float Berp(float start, float end, float delta) {
-    const float t = Engine::Clamp01(delta);
+    const float t = Engine::ClampUnit(delta);
     const float wobble = std::sin(t * kPi * (0.2f + 2.5f * t * t * t)) * std::pow(1 - t, 2.2f);
-    return Engine::LerpUnclamped(start, end, (t + wobble) * (1 + 1.2f * (1 - t)));
+    return Engine::Extrapolate(start, end, (t + wobble) * (1 + 1.2f * (1 - t)));
 }
 
 Vector2 Berp(Vector2 start, Vector2 end, float delta) {

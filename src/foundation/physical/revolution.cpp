@@ -19,9 +19,9 @@ void Revolution::OnCreate() {
 
 void Revolution::OnFrame() {
     if (!HasBothEnds()) return;
-    _Angle += RevolutionSpeed * Engine::Time::Delta();
-    if (_Angle > kFullTurn) _Angle -= kFullTurn;
-    RevolutionSelf->SetPosition(PointAt(_Angle * Engine::kDegToRad));
+    Angle_ += RevolutionSpeed * Engine::Time::Delta();
+    if (Angle_ > kFullTurn) Angle_ -= kFullTurn;
+    RevolutionSelf->SetPosition(PointAt(Angle_ * Engine::kDegToRad));
 }
 
 void Revolution::OnGizmos(Engine::Gizmos& gizmos) const {

@@ -36,7 +36,7 @@ private:
     Engine::Vector3 PointAt(float radians) const;
 
     float _radius = 0;
-    float _Angle = 0;  ///< Degrees.
+    float Angle_ = 0;  ///< Degrees.
 };
 
 }  // namespace Tarn::Physical

@@ -12,8 +12,8 @@ bool UpdateMinmap = false;
 namespace {
 
 using Core::Number::Saturate;
+using Engine::ByteColor;
 using Engine::Clamp;
-using Engine::Color32;
 using Engine::Vector2;
 
 constexpr float kFinestAccuracy = 0.01F;
@@ -23,8 +23,8 @@ struct Batch {
     Core::Ref<Engine::Texture> Texture;
     int Width = 0;
     int Height = 0;
-    std::vector<Color32> DrawColors;  ///< Filled rectangles are laid out here, then copied over by rows.
-    std::vector<Color32> TargetColors;
+    std::vector<ByteColor> DrawColors;  ///< Filled rectangles are laid out here, then copied over by rows.
+    std::vector<ByteColor> TargetColors;
 };
 
 Batch batch;
@@ -42,8 +42,8 @@ struct Block {
     int height;
 };
 
-/// Truncates, where Color32::From rounds.
-Color32 ToColor32(Color color) {
+/// Truncates, where ByteColor::From rounds.
+ByteColor ToByteColor(Color color) {
     const auto channel = [](float value) { return Saturate<std::uint8_t>(value * 255); };
     return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
 }
@@ -69,7 +69,7 @@ Block ClampIndexInRange(const Texture& texture, Block block) {
     return {x, y, Clamp(block.width, 0, limits.x - x), Clamp(block.height, 0, limits.y - y)};
 }
 
-void SetPixel(Texture& texture, int x, int y, Color32 color) {
+void SetPixel(Texture& texture, int x, int y, ByteColor color) {
     if (CheckIndexOutOfRange(texture, x, y)) return;
     if (BatchDraw) {
         batch.TargetColors[x + y * batch.Width] = color;
@@ -79,11 +79,11 @@ void SetPixel(Texture& texture, int x, int y, Color32 color) {
 }
 
 /// `block` has been clamped.
-void SetPixels(Texture& texture, Block block, Color32 color) {
-    const std::span<Color32> pixels = BatchDraw ? batch.DrawColors : texture.Pixels();
+void SetPixels(Texture& texture, Block block, ByteColor color) {
+    const std::span<ByteColor> pixels = BatchDraw ? batch.DrawColors : texture.Pixels();
     for (int y = block.y; y < block.y + block.height; ++y) {
         const int start = block.x + y * Limits(texture).x;
-        const std::span<Color32> row = pixels.subspan(start, block.width);
+        const std::span<ByteColor> row = pixels.subspan(start, block.width);
         std::ranges::fill(row, color);
         if (BatchDraw) std::ranges::copy(row, batch.TargetColors.begin() + start);
     }
@@ -110,7 +110,7 @@ void DrawRing(Texture& texture, Pixel center, int radius, int innerRadius, Color
     };
     const Pixel from = corner(-radius);
     const Pixel to = corner(radius);
-    const Color32 ink = ToColor32(color);
+    const ByteColor ink = ToByteColor(color);
     for (int y = from.y; y < to.y; ++y) {
         for (int x = from.x; x < to.x; ++x) {
             const std::int64_t distance = DistanceSquare(center.x, center.y, x, y);
@@ -157,11 +157,11 @@ Vector2 CaculateCurrentValue(const Points& vectors, std::size_t index, float fac
 void BenginDraw(Texture& texture) {
     if (BatchDraw) return Core::Log::Error("Batch draw not end");
     if (batch.Texture != &texture) {
-        const std::span<const Color32> pixels = texture.Pixels();
+        const std::span<const ByteColor> pixels = texture.Pixels();
         batch = {texture,
                  texture.Width(),
                  texture.Height(),
-                 std::vector<Color32>(pixels.size()),
+                 std::vector<ByteColor>(pixels.size()),
                  {pixels.begin(), pixels.end()}};
     }
     BatchDraw = true;
@@ -188,7 +188,7 @@ void Clear(Texture& texture, Color color) {
 void DrawRectangle(Texture& texture, int x, int y, int width, int height, Color color, int border) {
     if (border <= 0) return;
     const Block block = ClampIndexInRange(texture, {x, y, width, height});
-    const Color32 ink = ToColor32(color);
+    const ByteColor ink = ToByteColor(color);
     for (int j = 0; j < block.height; ++j) {
         for (int i = 0; i < block.width; ++i) {
             const int fromEdge = std::min({i, j, block.width - 1 - i, block.height - 1 - j});
@@ -199,7 +199,7 @@ void DrawRectangle(Texture& texture, int x, int y, int width, int height, Color 
 }
 
 void FillRectangle(Texture& texture, int x, int y, int width, int height, Color color) {
-    SetPixels(texture, ClampIndexInRange(texture, {x, y, width, height}), ToColor32(color));
+    SetPixels(texture, ClampIndexInRange(texture, {x, y, width, height}), ToByteColor(color));
     Apply(texture);
 }
 
@@ -216,7 +216,7 @@ void DrawLine(Texture& texture, int x1, int y1, int x2, int y2, Color color, int
     const Pixel to = ClampIndexInRange(texture, Pixel{x2, y2});
     const auto plot = [&](int x, int y) {
         if (size == 1) {
-            SetPixel(texture, x, y, ToColor32(color));
+            SetPixel(texture, x, y, ToByteColor(color));
         } else {
             FillCircle(texture, x, y, size, color);
         }

@@ -130,8 +130,8 @@ void Save(Core::ByteView bytes, const std::filesystem::path& path) {
     Core::File::WriteAtomic(path, bytes);
 }
 
-Core::MemoryStream ToMemoryStream(Core::Bytes& bytes) {
-    return Core::MemoryStream(bytes);
+Core::ByteStream ToMemoryStream(Core::Bytes& bytes) {
+    return Core::ByteStream(bytes);
 }
 
 }  // namespace Tarn::Util::ByteExtension

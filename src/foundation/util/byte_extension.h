@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/byte_stream.h"
 #include "platform/core/bytes.h"
 #include "platform/core/encoding.h"
-#include "platform/core/memory_stream.h"
 #include "platform/core/nrbf.h"
 
 namespace Tarn::Util::ByteExtension {
@@ -58,6 +58,6 @@ std::uint8_t ReverseBit(std::uint8_t b, int index);
 void Save(Core::ByteView bytes, const std::filesystem::path& path);
 
 /// A stream over these very bytes, which must outlive it.
-Core::MemoryStream ToMemoryStream(Core::Bytes& bytes);
+Core::ByteStream ToMemoryStream(Core::Bytes& bytes);
 
 }  // namespace Tarn::Util::ByteExtension

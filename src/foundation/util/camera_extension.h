@@ -7,11 +7,11 @@
 namespace Tarn::Util::CameraExtension {
 
 inline float UnitsPerPixel(const Engine::Camera& camera) {
-    return 2 * camera.orthographicSize / Engine::Screen::Size().y;
+    return 2 * camera.halfViewHeight / Engine::Screen::Size().y;
 }
 
 inline float PixelsPerUnit(const Engine::Camera& camera) {
-    return Engine::Screen::Size().y / 2 / camera.orthographicSize;
+    return Engine::Screen::Size().y / 2 / camera.halfViewHeight;
 }
 
 }  // namespace Tarn::Util::CameraExtension

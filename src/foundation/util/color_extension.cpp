@@ -11,7 +11,7 @@
 namespace Tarn::Util::ColorExtension {
 namespace {
 
-using Engine::Clamp01;
+using Engine::ClampUnit;
 using Engine::Hsv;
 
 constexpr std::uint32_t kChannelMax = 255;
@@ -31,19 +31,19 @@ Color WithHsvPart(Color color, float Hsv::*part, float value) {
 }  // namespace
 
 Color SetR(Color color, float a) {
-    return {Clamp01(a), color.g, color.b, color.a};
+    return {ClampUnit(a), color.g, color.b, color.a};
 }
 
 Color SetG(Color color, float g) {
-    return {color.r, Clamp01(g), color.b, color.a};
+    return {color.r, ClampUnit(g), color.b, color.a};
 }
 
 Color SetB(Color color, float b) {
-    return {color.r, color.g, Clamp01(b), color.a};
+    return {color.r, color.g, ClampUnit(b), color.a};
 }
 
 Color SetA(Color color, float a) {
-    return color.WithAlpha(Clamp01(a));
+    return color.WithAlpha(ClampUnit(a));
 }
 
 float GetH(Color color) {

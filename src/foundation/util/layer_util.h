@@ -11,30 +11,30 @@ namespace Tarn::Util {
 /// Making masks. A name that no layer has adds nothing, and an index counts modulo 32.
 namespace LayerUtil {
 
-Engine::LayerMask NameToMask(const std::vector<std::string>& layerNames);
-Engine::LayerMask Create(const std::vector<std::string>& layerNames);
-Engine::LayerMask GetLayerMaskByIndex(const std::vector<int>& indexs);
-Engine::LayerMask Create(const std::vector<int>& indexs);
+Engine::LayerSet NameToMask(const std::vector<std::string>& layerNames);
+Engine::LayerSet Create(const std::vector<std::string>& layerNames);
+Engine::LayerSet GetLayerMaskByIndex(const std::vector<int>& indexs);
+Engine::LayerSet Create(const std::vector<int>& indexs);
 
 }  // namespace LayerUtil
 
 namespace LayerMaskExtension {
 
-bool Contains(Engine::LayerMask mask, int layerIndex);
+bool Contains(Engine::LayerSet mask, int layerIndex);
 
 /// The other way round: whether `other` holds the layer whose index is the value of `mask`.
-bool Contains(Engine::LayerMask mask, Engine::LayerMask other);
+bool Contains(Engine::LayerSet mask, Engine::LayerSet other);
 
 /// The highest layer in the mask. For an empty one, it logs an error and gives -1.
-int GetLayerIndex(Engine::LayerMask mask);
+int GetLayerIndex(Engine::LayerSet mask);
 
-Engine::LayerMask Inverse(Engine::LayerMask mask);
-Engine::LayerMask AddToMask(Engine::LayerMask mask, const std::vector<std::string>& layerNames);
-Engine::LayerMask RemoveFromMask(Engine::LayerMask mask, const std::vector<std::string>& layerNames);
+Engine::LayerSet Inverse(Engine::LayerSet mask);
+Engine::LayerSet AddToMask(Engine::LayerSet mask, const std::vector<std::string>& layerNames);
+Engine::LayerSet RemoveFromMask(Engine::LayerSet mask, const std::vector<std::string>& layerNames);
 
 /// The names of the mask's layers that have one, lowest first.
-std::vector<std::string> MaskToNames(Engine::LayerMask mask);
-std::string MaskToString(Engine::LayerMask mask, std::string_view delimiter = ", ");
+std::vector<std::string> MaskToNames(Engine::LayerSet mask);
+std::string MaskToString(Engine::LayerSet mask, std::string_view delimiter = ", ");
 
 }  // namespace LayerMaskExtension
 }  // namespace Tarn::Util

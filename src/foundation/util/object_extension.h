@@ -35,7 +35,7 @@ private:
 /// An absent object is a Core::NullReferenceError.
 namespace ObjectExtension {
 
-/// `obj` converted as by Core::Convert::ChangeType, or the default of T if that fails for any reason.
+/// `obj` converted as by Core::Convert::Coerce, or the default of T if that fails for any reason.
 template <class T>
 T CastType(const Core::Value& obj) {
     try {

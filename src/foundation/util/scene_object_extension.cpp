@@ -16,7 +16,7 @@
 namespace Tarn::Util::SceneObjectExtension {
 namespace {
 
-using Engine::LayerMask;
+using Engine::LayerSet;
 using Engine::Ref;
 using Engine::SceneObject;
 
@@ -74,11 +74,11 @@ int Depth(const SceneObject& object) {
     return TransformExtension::Depth(object.GetTransform());
 }
 
-void SetLayer(SceneObject& object, LayerMask mask) {
+void SetLayer(SceneObject& object, LayerSet mask) {
     if (const int layer = LayerMaskExtension::GetLayerIndex(mask); layer >= 0) object.SetLayer(layer);
 }
 
-void SetLayerRecursion(SceneObject& object, LayerMask mask) {
+void SetLayerRecursion(SceneObject& object, LayerSet mask) {
     if (const int layer = LayerMaskExtension::GetLayerIndex(mask); layer >= 0) SetLyaerRecursion(object, layer);
 }
 
@@ -86,20 +86,20 @@ void SetLyaerRecursion(SceneObject& object, int layerIndex) {
     ChangeTree(object, [&](SceneObject& each) { each.SetLayer(layerIndex); });
 }
 
-bool ContainLayer(const SceneObject& object, LayerMask mask) {
+bool ContainLayer(const SceneObject& object, LayerSet mask) {
     return mask.Has(object.Layer());
 }
 
 bool ContainLayer(const SceneObject& object, int layerIndex) {
-    return ContainLayer(object, LayerMask{layerIndex});
+    return ContainLayer(object, LayerSet{layerIndex});
 }
 
-bool ContainOneOfLayers(const SceneObject& object, const std::vector<LayerMask>& masks) {
-    return std::ranges::any_of(masks, [&](LayerMask mask) { return ContainLayer(object, mask); });
+bool ContainOneOfLayers(const SceneObject& object, const std::vector<LayerSet>& masks) {
+    return std::ranges::any_of(masks, [&](LayerSet mask) { return ContainLayer(object, mask); });
 }
 
-bool ContainLayers(const SceneObject& object, const std::vector<LayerMask>& masks) {
-    return std::ranges::all_of(masks, [&](LayerMask mask) { return ContainLayer(object, mask); });
+bool ContainLayers(const SceneObject& object, const std::vector<LayerSet>& masks) {
+    return std::ranges::all_of(masks, [&](LayerSet mask) { return ContainLayer(object, mask); });
 }
 
 void SetTag(SceneObject& object, const std::string& tag) {

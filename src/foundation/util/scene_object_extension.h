@@ -56,15 +56,15 @@ Engine::SceneObject& Root(const Engine::SceneObject& object);
 int Depth(const Engine::SceneObject& object);
 
 /// Puts it on the mask's highest layer. An empty mask is logged and changes nothing.
-void SetLayer(Engine::SceneObject& object, Engine::LayerMask mask);
-void SetLayerRecursion(Engine::SceneObject& object, Engine::LayerMask mask);
+void SetLayer(Engine::SceneObject& object, Engine::LayerSet mask);
+void SetLayerRecursion(Engine::SceneObject& object, Engine::LayerSet mask);
 void SetLyaerRecursion(Engine::SceneObject& object, int layerIndex);
 
 /// Whether the mask holds the object's layer. Despite its name, `layerIndex` is the bits of a mask too.
-bool ContainLayer(const Engine::SceneObject& object, Engine::LayerMask mask);
+bool ContainLayer(const Engine::SceneObject& object, Engine::LayerSet mask);
 bool ContainLayer(const Engine::SceneObject& object, int layerIndex);
-bool ContainOneOfLayers(const Engine::SceneObject& object, const std::vector<Engine::LayerMask>& masks);
-bool ContainLayers(const Engine::SceneObject& object, const std::vector<Engine::LayerMask>& masks);
+bool ContainOneOfLayers(const Engine::SceneObject& object, const std::vector<Engine::LayerSet>& masks);
+bool ContainLayers(const Engine::SceneObject& object, const std::vector<Engine::LayerSet>& masks);
 
 void SetTag(Engine::SceneObject& object, const std::string& tag);
 void SetTagRecursion(Engine::SceneObject& object, const std::string& tag);

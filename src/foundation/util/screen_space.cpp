@@ -81,7 +81,7 @@ Vector3 ScreenSpace::ScreenToWorldByMinMax(float x, float y, float min, float ma
 }
 
 Vector2 ScreenSpace::WorldToScreenByMinMax(float x, float y, float min, float max, bool clamp) {
-    const auto lerp = clamp ? Engine::Lerp<float> : Engine::LerpUnclamped<float>;
+    const auto lerp = clamp ? Engine::Lerp<float> : Engine::Extrapolate<float>;
     return {lerp(min, max, (x - WorldSpaceLeftX()) / WorldSpaceWidth()),
             lerp(min, max, (WorldSpaceTopY() - y) / WorldSpaceHeight())};
 }

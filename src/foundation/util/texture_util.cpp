@@ -7,8 +7,8 @@
 namespace Tarn::Util::TextureUtil {
 namespace {
 
+using Engine::ByteColor;
 using Engine::Color;
-using Engine::Color32;
 
 struct Block {
     int x = 0;
@@ -42,8 +42,8 @@ Block ContentOf(const Texture& texture) {
 }  // namespace
 
 Texture& ClearWithColor(Texture& texture, Color color) {
-    const std::span<Color32> pixels = texture.Pixels();
-    std::fill(pixels.begin(), pixels.end(), Color32::From(color));
+    const std::span<ByteColor> pixels = texture.Pixels();
+    std::fill(pixels.begin(), pixels.end(), ByteColor::From(color));
     texture.Apply();
     return texture;
 }
@@ -57,7 +57,7 @@ Texture& DrawTextureTrans(int x, int y, int width, int height, Texture& orgin, c
         for (int j = 0; j < height; ++j) {
             const Color below = orgin.Pixel(x + i, y + j).ToColor();
             const Color above = draw.Pixel(i, j).ToColor();
-            orgin.SetPixel(x + i, y + j, Color32::From(Engine::Lerp(below, above, above.a)));
+            orgin.SetPixel(x + i, y + j, ByteColor::From(Engine::Lerp(below, above, above.a)));
         }
     }
     return orgin;

@@ -45,7 +45,7 @@ std::int64_t GetSecondsToNextDay();
 /// The same clock operations, and short texts for a number of seconds, which is first rounded to milliseconds.
 namespace TimeUtil {
 
-using namespace Tarn::Util::TimeUtil;  // NOLINT(google-build-using-namespace)
+using namespace Tarn::Util::TimeUtil;
 
 /// "01:15", or "01:02:05" from one hour on. Whole days are dropped.
 std::string ToTimeString(float value);

@@ -48,7 +48,7 @@ NodeStatus Selector::Process() {
 
 NodeStatus Parallel::Process() {
     // By index, since a child may add a sibling.
-    for (std::size_t i = 0; i < SubNodes.size(); ++i) SubNodes[i]->Execute();  // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < SubNodes.size(); ++i) SubNodes[i]->Execute();
     return NodeStatus::Processing;
 }
 

@@ -20,8 +20,8 @@ public:
     virtual float GetGravity() const = 0;
     virtual bool IsMoving() const = 0;
 
-    Engine::LayerMask impactMask;  ///< What knocks it back on contact.
-    float moveSpeed = 2;           ///< Units a second.
+    Engine::LayerSet impactMask;  ///< What knocks it back on contact.
+    float moveSpeed = 2;          ///< Units a second.
     float moveFactor = 1;
     float rotateSpeed = 180;  ///< Degrees a second.
     float rotateFactor = 1;

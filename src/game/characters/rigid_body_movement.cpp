@@ -44,7 +44,7 @@ void RigidBodyMovement::JumpOffEdge() {
 bool RigidBodyMovement::OnGround() const {
     const Vector3 origin = GetTransform().Position();
     const Vector3 reach = Vector3::Up() * groundCastLength;
-    const LayerMask others{~LayerMask::Of(Owner().Layer()).value};
+    const LayerSet others{~LayerSet::Of(Owner().Layer()).value};
     return Physics::TouchesCapsule(origin - reach, origin + reach, groundCastLength, others);
 }
 

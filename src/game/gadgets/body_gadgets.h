@@ -14,7 +14,7 @@ public:
     static void Describe(Core::TypeBuilder<RigidBodyForceComponent>& type);
 
     Engine::Vector3 force;
-    Engine::ForceMode mode = Engine::ForceMode::Force;
+    Engine::PushMode mode = Engine::PushMode::Force;
     bool relative = false;  ///< Whether `force` is along the object's own axes.
 };
 

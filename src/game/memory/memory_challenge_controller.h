@@ -61,9 +61,9 @@ public:
     /// That of the loaded scene.
     static inline Engine::Ref<MemoryChallengeController> instance;
 
-    std::shared_ptr<Engine::TextAsset> settingJson;  ///< See Lineup.
-    Engine::Ref<Engine::Transform> platformParent;   ///< The active boards below it are the arena.
-    std::vector<Board> targetBoards;                 ///< At least one.
+    std::shared_ptr<Engine::TextFile> settingJson;  ///< See Lineup.
+    Engine::Ref<Engine::Transform> platformParent;  ///< The active boards below it are the arena.
+    std::vector<Board> targetBoards;                ///< At least one.
 
     /// One for each image, and no more than there are boards. Each round brings one more into play.
     std::vector<std::shared_ptr<Engine::Material>> materials;

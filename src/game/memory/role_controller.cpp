@@ -64,7 +64,7 @@ bool RoleController::PushAway(const Contact& collision) const {
 
     Vector3 away = other->GetTransform().Position() - GetTransform().Position();
     away.y = 0;
-    other->rigidBody->Push(away * kPushStrength, ForceMode::Impulse);
+    other->rigidBody->Push(away * kPushStrength, PushMode::Impulse);
     return true;
 }
 

@@ -77,7 +77,7 @@ void RoundDisplay::ShowRoles(const MemoryChallengeController& game) {
 
 void RoundDisplay::ShowClock(const MemoryChallengeController& game, float elapsed) {
     const float length = PhaseSeconds(game);
-    clockFill->SetFillAmount(InverseLerp(length, 0, elapsed));
+    clockFill->SetFillAmount(ShareBetween(length, 0, elapsed));
 
     const int seconds = std::max(Core::Number::Saturate<int>(std::ceil(length - elapsed)), 1);
     const int before = std::exchange(seconds_, seconds);

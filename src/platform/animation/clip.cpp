@@ -24,8 +24,7 @@ Vector4 Clip::Lane::Sample(float time, bool stepped) const {
     if (next == keys.begin()) return next->value;
     const Key& previous = next[-1];
     if (next == keys.end() || stepped) return previous.value;
-    return LerpUnclamped(previous.value, next->value,
-                         Eased(ease, (time - previous.time) / (next->time - previous.time)));
+    return Extrapolate(previous.value, next->value, Eased(ease, (time - previous.time) / (next->time - previous.time)));
 }
 
 void Clip::AddTrack(const ClipTrack& track) {

@@ -23,7 +23,7 @@ Vector3 DollyTrack::Place() const {
     if (points_.size() < 2) return GetTransform().PointToWorld(points_.empty() ? Vector3() : points_.front());
     const float distance = (pathPosition_ > 0 ? std::min(pathPosition_, 1.0F) : 0) * distances_.back();
     const auto next = std::lower_bound(distances_.begin() + 1, distances_.end() - 1, distance);
-    const float sample = static_cast<float>(next - distances_.begin() - 1) + InverseLerp(next[-1], *next, distance);
+    const float sample = static_cast<float>(next - distances_.begin() - 1) + ShareBetween(next[-1], *next, distance);
     return GetTransform().PointToWorld(PointAt(sample));
 }
 

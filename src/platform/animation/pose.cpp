@@ -48,7 +48,7 @@ void Pose::Blend(std::size_t clip, double elapsed, float weight) {
             slot.value = target;
         } else if (slot.value != target) {
             const Vector4 start = slot.channel.HoldsAngles() ? NearestAngles(slot.value, target) : slot.value;
-            slot.value = LerpUnclamped(start, target, weight);
+            slot.value = Extrapolate(start, target, weight);
         }
     }
 }

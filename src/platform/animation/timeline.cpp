@@ -105,7 +105,7 @@ bool Timeline::ShowPass(double time, const Timeline& root) {
         const auto progress = static_cast<float>(time < passSeconds ? time / passSeconds : 1);
         const bool backward = style == LoopStyle::BackAndForth && std::fmod(pass_, 2) == 1;
         const float t = backward ? 1 - progress : progress;
-        show_(t <= 0 || t >= 1 ? Clamp01(t) : Eased(ease, t));
+        show_(t <= 0 || t >= 1 ? ClampUnit(t) : Eased(ease, t));
     }
     while (step_ < steps_.size() && !root.interrupted_) {
         Timeline& step = *steps_[step_];

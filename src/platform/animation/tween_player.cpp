@@ -16,7 +16,7 @@ void TweenPlayer::Show(float progress) const {
     const Vector4 start = from ? from->ToVector() : channel_->Rest();
     const Vector4 end = to ? to->ToVector() : channel_->Rest();
     const float share = punch ? Tweens::PunchAt(progress, seconds) : progress;
-    channel_->Write(share == 1 ? end : LerpUnclamped(start, end, share));
+    channel_->Write(share == 1 ? end : Extrapolate(start, end, share));
 }
 
 void TweenPlayer::OnActivate() {

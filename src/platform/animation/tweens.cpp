@@ -64,7 +64,7 @@ Tween ScaleTo(const Ref<Transform>& target, Vector3 scale, float seconds) {
 Tween Shake(const Ref<Transform>& target, Vector3 reach, float seconds, ShakeStyle style) {
     const auto begin = [=]() -> Show {
         return [target, rest = target->LocalPosition(), offsets = ShakeOffsets(reach, seconds, style)](float progress) {
-            const float place = Clamp01(progress) * static_cast<float>(offsets.size() - 1);
+            const float place = ClampUnit(progress) * static_cast<float>(offsets.size() - 1);
             const std::size_t swing = std::min(static_cast<std::size_t>(place), offsets.size() - 2);
             target->SetLocalPosition(rest +
                                      Lerp(offsets[swing], offsets[swing + 1], place - static_cast<float>(swing)));
@@ -78,7 +78,7 @@ float PunchAt(float progress, float seconds, PunchStyle style) {
     const auto swings = static_cast<float>(SwingCount(style.swingsPerSecond, seconds));
     const float firstPeak = 0.5F / swings;
     const float wave = std::sin(progress * swings * kPi) * std::min(1.0F, (1 - progress) / (1 - firstPeak));
-    return wave < 0 ? wave * Clamp01(style.rebound) : wave;
+    return wave < 0 ? wave * ClampUnit(style.rebound) : wave;
 }
 
 Tween PunchScale(const Ref<Transform>& target, Vector3 amount, float seconds, PunchStyle style) {

@@ -22,8 +22,7 @@ template <class T, class Get, class Set, class V = std::remove_cvref_t<std::invo
 Tween To(const Ref<T>& target, Get get, Set set, std::type_identity_t<V> to, float seconds) {
     return Start(target, seconds, [=]() -> Show {
         const V from = std::invoke(get, *target);
-        return
-            [=](float progress) { std::invoke(set, *target, progress == 1 ? to : LerpUnclamped(from, to, progress)); };
+        return [=](float progress) { std::invoke(set, *target, progress == 1 ? to : Extrapolate(from, to, progress)); };
     });
 }
 

@@ -1,14 +1,15 @@
 #include "platform/assets/asset.h"
 
 #include "platform/assets/importer.h"
+#include "platform/core/text.h"
 #include "platform/scene/scene_object.h"
 
 namespace Engine {
 namespace {
 
-const Importer kTextFiles({".txt", ".json", ".csv", ".bytes"}, Core::TypeOf<TextAsset>(),
+const Importer kTextFiles({".txt", ".json", ".csv", ".bytes"}, Core::TypeOf<TextFile>(),
                           [](Core::ByteView bytes) -> std::shared_ptr<Asset> {
-                              return std::make_shared<TextAsset>(Core::Bytes(bytes.begin(), bytes.end()));
+                              return std::make_shared<TextFile>(Core::Bytes(bytes.begin(), bytes.end()));
                           });
 
 }  // namespace
@@ -21,14 +22,12 @@ void DataAsset::Describe(Core::TypeBuilder<DataAsset>& type) {
     type.Name("Engine.DataAsset").Base<Asset>();
 }
 
-std::string TextAsset::Text() const {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    const std::string_view text = Core::AsText(bytes_);
-    return std::string(text.substr(text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0));
+std::string TextFile::Text() const {
+    return std::string(Core::Text::WithoutByteOrderMark(Core::AsText(bytes_)));
 }
 
-void TextAsset::Describe(Core::TypeBuilder<TextAsset>& type) {
-    type.Name("Engine.TextAsset").Base<Asset>();
+void TextFile::Describe(Core::TypeBuilder<TextFile>& type) {
+    type.Name("Engine.TextFile").Base<Asset>();
 }
 
 Template::~Template() {
@@ -41,7 +40,7 @@ void Template::Describe(Core::TypeBuilder<Template>& type) {
 
 REGISTER_TYPE(Asset);
 REGISTER_TYPE(DataAsset);
-REGISTER_TYPE(TextAsset);
+REGISTER_TYPE(TextFile);
 REGISTER_TYPE(Template);
 
 }  // namespace Engine

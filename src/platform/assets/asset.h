@@ -41,16 +41,16 @@ public:
 
 /// The bytes of a file as they are. Files ending in .txt, .json, .csv and .bytes load as one without their extension in
 /// the path; any other file does when the path has its extension.
-class TextAsset : public Asset {
+class TextFile : public Asset {
 public:
-    explicit TextAsset(Core::Bytes bytes = {}) : bytes_(std::move(bytes)) {}
+    explicit TextFile(Core::Bytes bytes = {}) : bytes_(std::move(bytes)) {}
 
     const Core::Bytes& Bytes() const { return bytes_; }
 
     /// The bytes as UTF-8, without a byte order mark.
     std::string Text() const;
 
-    static void Describe(Core::TypeBuilder<TextAsset>& type);
+    static void Describe(Core::TypeBuilder<TextFile>& type);
 
 private:
     Core::Bytes bytes_;

@@ -61,9 +61,9 @@ std::shared_ptr<Asset> AssetLibrary::Find(const std::string& path, const Core::T
         }
     }
 
-    if (!Core::TypeOf<TextAsset>().IsA(type)) return nullptr;
-    return LoadFile(path, Core::TypeOf<TextAsset>(),
-                    [](Core::Bytes bytes) { return std::make_shared<TextAsset>(std::move(bytes)); });
+    if (!Core::TypeOf<TextFile>().IsA(type)) return nullptr;
+    return LoadFile(path, Core::TypeOf<TextFile>(),
+                    [](Core::Bytes bytes) { return std::make_shared<TextFile>(std::move(bytes)); });
 }
 
 std::shared_ptr<Asset> AssetLibrary::LoadFile(const std::string& file, const Core::Type& as, const Decoder& decode) {

@@ -33,7 +33,6 @@ public:
 
     /// Frees the bytes. What was loaded stays usable.
     void Close();
-    bool IsOpen() const { return library_ != nullptr; }
 
     static void Describe(Core::TypeBuilder<Bundle>& type);
 

@@ -7,7 +7,6 @@
 #include "platform/assets/start_up.h"
 #include "platform/core/dispatcher.h"
 #include "platform/core/log.h"
-#include "platform/scene/clock.h"
 #include "platform/scene/world.h"
 
 namespace Engine {
@@ -60,7 +59,6 @@ public:
     void Enter() {
         World::Current().ClearScene();
         BuiltInAssets::Get().sceneSource = source_;
-        Clock::Current().sceneStart = Clock::Current().now;
         auto& state = Loop::Service<SceneState>();
         const bool isFirst = std::exchange(state.name, name_).empty();
         objects_.Plant(nullptr);

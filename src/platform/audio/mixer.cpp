@@ -38,8 +38,8 @@ void Mixer::Voice::AddTo(std::span<float> mix) {
         const std::size_t next = here + 1 < sound->FrameCount() ? here + 1 : loop ? 0 : here;
         const auto between = static_cast<float>(frame - static_cast<double>(here));
         for (std::size_t side = 0; side < Sound::kChannels; ++side) {
-            mix[at + side] += gain * LerpUnclamped<float>(samples[here * Sound::kChannels + side],
-                                                          samples[next * Sound::kChannels + side], between);
+            mix[at + side] += gain * Extrapolate<float>(samples[here * Sound::kChannels + side],
+                                                        samples[next * Sound::kChannels + side], between);
         }
     }
 }

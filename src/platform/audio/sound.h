@@ -24,7 +24,6 @@ public:
 
     const std::vector<std::int16_t>& Samples() const { return samples_; }
     std::size_t FrameCount() const { return samples_.size() / kChannels; }
-    float Seconds() const { return static_cast<float>(FrameCount()) / kFrameRate; }
 
     static void Describe(Core::TypeBuilder<Sound>& type);
 

@@ -36,7 +36,7 @@ void Canvas::SetCamera(const Ref<Camera>& camera) {
 }
 
 float Canvas::ScaleFactor() const {
-    const Ref<CanvasScaler> scaler = Root().GetComponent<CanvasScaler>();
+    const Ref<ScreenFit> scaler = Root().GetComponent<ScreenFit>();
     return scaler && scaler->IsEnabled() ? scaler->ScaleFor(Screen::Size()) : 1;
 }
 
@@ -124,17 +124,17 @@ void Canvas::Describe(Core::TypeBuilder<Canvas>& type) {
 }
 REGISTER_TYPE(Canvas);
 
-float CanvasScaler::ScaleFor(Vector2 screenSize) const {
+float ScreenFit::ScaleFor(Vector2 screenSize) const {
     const Vector2 design = screenSize.y > screenSize.x ? portraitSize : designSize;
     if (!(design.x > 0 && design.y > 0)) return 1;
     return std::min(screenSize.x / design.x, screenSize.y / design.y);
 }
 
-void CanvasScaler::Describe(Core::TypeBuilder<CanvasScaler>& type) {
-    type.Name("Engine.CanvasScaler").Base<Component>();
-    type.Field("designSize", &CanvasScaler::designSize).Field("portraitSize", &CanvasScaler::portraitSize);
+void ScreenFit::Describe(Core::TypeBuilder<ScreenFit>& type) {
+    type.Name("Engine.ScreenFit").Base<Component>();
+    type.Field("designSize", &ScreenFit::designSize).Field("portraitSize", &ScreenFit::portraitSize);
 }
-REGISTER_TYPE(CanvasScaler);
+REGISTER_TYPE(ScreenFit);
 
 void CanvasRaycaster::OnActivate() {
     Loop::Service<PointerRouter>();

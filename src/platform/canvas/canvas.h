@@ -25,7 +25,7 @@ public:
     Ref<Camera> EventCamera() const;
     void SetCamera(const Ref<Camera>& camera);
 
-    /// Screen pixels to a canvas unit: what the root's CanvasScaler says, else 1.
+    /// Screen pixels to a canvas unit: what the root's ScreenFit says, else 1.
     float ScaleFactor() const;
 
     bool OverridesSorting() const { return overrideSorting_; }
@@ -73,11 +73,11 @@ private:
 
 /// Beside a root canvas: scales it so that the design size just fits the screen. On a screen of another shape the
 /// canvas is larger than the design along one axis, never smaller.
-class CanvasScaler final : public Component {
+class ScreenFit final : public Component {
 public:
     float ScaleFor(Vector2 screenSize) const;
 
-    static void Describe(Core::TypeBuilder<CanvasScaler>& type);
+    static void Describe(Core::TypeBuilder<ScreenFit>& type);
 
     Vector2 designSize{1280, 720};
     Vector2 portraitSize{720, 1280};  ///< The design size while the screen is taller than wide.

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <tuple>
 
-#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/rect_clipper.h"
 #include "platform/canvas/ui_events.h"
+#include "platform/canvas/ui_group.h"
 #include "platform/host/screen.h"
 #include "platform/render/camera.h"
 #include "platform/scene/loop.h"
@@ -17,7 +17,7 @@ namespace {
 bool IsEarlierInHierarchy(const Transform& first, const Transform& second) {
     const auto branchApartFrom = [](const Transform* branch, const Transform& other) {
         while (branch->Parent() && !other.IsWithin(*branch->Parent())) branch = branch->Parent().Get();
-        return branch->SiblingIndex();
+        return branch->PlaceInParent();
     };
     return branchApartFrom(&first, second) < branchApartFrom(&second, first);
 }
@@ -83,7 +83,7 @@ void CanvasSystem::Layout() {
     if (!std::exchange(meshesStale_, false)) return;
 
     // By index, since a mesh effect may do anything, a raycast that renews the list included.
-    for (std::size_t i = 0; i < entries_.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
         Graphic& graphic = *entries_[i].graphic;
         try {
             if (graphic.IsActive()) graphic.CurrentMesh();
@@ -126,7 +126,7 @@ void CanvasSystem::Collect(const Transform& transform, Context context) {
         if (const auto raycaster = canvas->GetComponent<CanvasRaycaster>())
             context.hasRaycaster = raycaster->IsActive();
     }
-    if (const auto* group = ActiveOn<CanvasGroup>(transform)) {
+    if (const auto* group = ActiveOn<UiGroup>(transform)) {
         groups_.push_back({group, std::exchange(context.group, static_cast<int>(groups_.size()))});
     }
     if (const auto* clipper = ActiveOn<RectClipper>(transform)) {

@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-class CanvasGroup;
+class UiGroup;
 class RectClipper;
 
 /// The service behind all canvases. It keeps one list of the graphics from back to front, which serves both drawing and
@@ -73,7 +73,7 @@ private:
     std::vector<Canvas*> canvases_;
     std::vector<Canvas*> roots_;
     std::vector<Entry> entries_;
-    std::vector<Link<CanvasGroup>> groups_;
+    std::vector<Link<UiGroup>> groups_;
     std::vector<Link<RectClipper>> clippers_;
     Vector2 screenSize_;
     bool orderStale_ = true;

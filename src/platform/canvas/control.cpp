@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/canvas/canvas_group.h"
+#include "platform/canvas/ui_group.h"
 #include "platform/scene/time.h"
 
 namespace Engine {
@@ -15,7 +15,7 @@ void Control::SetInteractable(bool interactable) {
 bool Control::IsUsable() const {
     if (!interactable_ || !IsActive()) return false;
     for (const Transform* at = &GetTransform(); at; at = at->Parent().Get()) {
-        const Ref<CanvasGroup> group = at->GetComponent<CanvasGroup>();
+        const Ref<UiGroup> group = at->GetComponent<UiGroup>();
         if (group && group->IsEnabled() && !group->IsInteractable()) return false;
     }
     return true;
@@ -62,7 +62,7 @@ void Control::Count(int& pointers, int change) {
 }
 
 Ref<Graphic> Control::Target() const {
-    return targetGraphic ? targetGraphic : GetComponent<Graphic>();
+    return tintedGraphic ? tintedGraphic : GetComponent<Graphic>();
 }
 
 Color Control::StateColor() const {
@@ -104,7 +104,7 @@ void Control::Describe(Core::TypeBuilder<Control>& type) {
     type.Name("Engine.Control").Base<Behaviour>();
     type.Property("interactable", &Control::IsInteractable, &Control::SetInteractable);
     type.Property("colors", &Control::Colors, &Control::SetColors);
-    type.Field("targetGraphic", &Control::targetGraphic);
+    type.Field("tintedGraphic", &Control::tintedGraphic);
 }
 
 }  // namespace Engine

@@ -47,10 +47,10 @@ public:
 
     static void Describe(Core::TypeBuilder<Control>& type);
 
-    Ref<Graphic> targetGraphic;  ///< What is tinted; when unset, the graphic on its own object.
+    Ref<Graphic> tintedGraphic;  ///< What is tinted; when unset, the graphic on its own object.
 
 private:
-    friend class CanvasGroup;
+    friend class UiGroup;
 
     void Count(int& pointers, int change);
     Ref<Graphic> Target() const;

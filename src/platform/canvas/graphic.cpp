@@ -15,7 +15,7 @@ const UiMesh& Graphic::CurrentMesh() {
     mesh_.Clear();
     BuildMesh(mesh_);
     for (const Ref<MeshEffect>& effect : GetComponents<MeshEffect>()) {
-        if (effect && effect->IsCreated()) effect->ModifyMesh(mesh_);
+        if (effect && effect->IsCreated()) effect->Reshape(mesh_);
     }
     return mesh_;
 }
@@ -36,7 +36,7 @@ void Graphic::OnHierarchyChanged(Transform& /*moved*/, bool /*keptWorldPlacement
 }
 
 void Graphic::BuildMesh(UiMesh& mesh) {
-    mesh.AddQuad(GetUiRect().LocalRect(), {0, 0, 1, 1}, Color32::From(color_));
+    mesh.AddQuad(GetUiRect().LocalRect(), {0, 0, 1, 1}, ByteColor::From(color_));
 }
 
 void Graphic::Paint(const UiMesh& mesh, UiPainter painter) const {

@@ -95,7 +95,7 @@ private:
 /// A subclass that overrides OnActivate, OnDeactivate or OnTeardown must call the base.
 class MeshEffect : public Behaviour {
 public:
-    virtual void ModifyMesh(UiMesh& mesh) = 0;
+    virtual void Reshape(UiMesh& mesh) = 0;
 
     /// Has the graphic's mesh built again.
     void Invalidate() const;

@@ -18,7 +18,7 @@ Rect FitInside(Rect area, Vector2 proportions, Vector2 pivot) {
     return Rect::FromCorners(min, min + size);
 }
 
-void AddSliced(UiMesh& mesh, Rect area, const Sprite& sprite, float borderScale, Color32 color) {
+void AddSliced(UiMesh& mesh, Rect area, const Sprite& sprite, float borderScale, ByteColor color) {
     const Vector2 before(sprite.border.left, sprite.border.bottom);
     const Vector2 after(sprite.border.right, sprite.border.top);
     const Vector2 both = before + after;
@@ -42,7 +42,7 @@ void AddSliced(UiMesh& mesh, Rect area, const Sprite& sprite, float borderScale,
 }
 
 /// A fan from the centre, with a spoke at each eighth of a turn so that the corners are met.
-void AddSector(UiMesh& mesh, Rect area, Rect uv, float amount, bool clockwise, Color32 color) {
+void AddSector(UiMesh& mesh, Rect area, Rect uv, float amount, bool clockwise, ByteColor color) {
     constexpr int kSpokes = 8;
     const auto vertexAt = [&](Vector2 share) {
         return FlatVertex{Vector3(PointAt(area, share)), color, PointAt(uv, share)};
@@ -58,7 +58,7 @@ void AddSector(UiMesh& mesh, Rect area, Rect uv, float amount, bool clockwise, C
     }
 }
 
-void AddFilled(UiMesh& mesh, Rect area, Rect uv, float amount, FillDirection direction, Color32 color) {
+void AddFilled(UiMesh& mesh, Rect area, Rect uv, float amount, FillDirection direction, ByteColor color) {
     if (!(amount > 0)) return;
     const auto addPart = [&](Rect share) { mesh.AddQuad(PartOf(area, share), PartOf(uv, share), color); };
     switch (direction) {
@@ -76,7 +76,7 @@ void AddFilled(UiMesh& mesh, Rect area, Rect uv, float amount, FillDirection dir
 void Image::BuildMesh(UiMesh& mesh) {
     Rect area = GetUiRect().LocalRect();
     if (area.width <= 0 || area.height <= 0) return;
-    const Color32 color = Color32::From(GetColor());
+    const ByteColor color = ByteColor::From(GetColor());
     const Sprite* sprite = MainTexture() ? sprite_.get() : nullptr;
     if (sprite && mode_ == ImageMode::Sliced) return AddSliced(mesh, area, *sprite, borderScale_, color);
 
@@ -113,15 +113,15 @@ void Image::Describe(Core::TypeBuilder<Image>& type) {
 }
 REGISTER_TYPE(Image);
 
-void RawImage::BuildMesh(UiMesh& mesh) {
-    mesh.AddQuad(GetUiRect().LocalRect(), uvRect_, Color32::From(GetColor()));
+void TextureImage::BuildMesh(UiMesh& mesh) {
+    mesh.AddQuad(GetUiRect().LocalRect(), uvRect_, ByteColor::From(GetColor()));
 }
 
-void RawImage::Describe(Core::TypeBuilder<RawImage>& type) {
-    type.Name("Engine.RawImage").Base<Graphic>();
-    type.Property("texture", &RawImage::GetTexture, &RawImage::SetTexture);
-    type.Property("uvRect", &RawImage::UvRect, &RawImage::SetUvRect);
+void TextureImage::Describe(Core::TypeBuilder<TextureImage>& type) {
+    type.Name("Engine.TextureImage").Base<Graphic>();
+    type.Property("texture", &TextureImage::GetTexture, &TextureImage::SetTexture);
+    type.Property("uvRect", &TextureImage::UvRect, &TextureImage::SetUvRect);
 }
-REGISTER_TYPE(RawImage);
+REGISTER_TYPE(TextureImage);
 
 }  // namespace Engine

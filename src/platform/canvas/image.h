@@ -37,7 +37,7 @@ public:
 
     /// The share shown in the mode Filled, kept between 0 and 1.
     float FillAmount() const { return fillAmount_; }
-    void SetFillAmount(float amount) { Change(fillAmount_, Clamp01(amount)); }
+    void SetFillAmount(float amount) { Change(fillAmount_, ClampUnit(amount)); }
 
     FillDirection GetFillDirection() const { return fillDirection_; }
     void SetFillDirection(FillDirection direction) { Change(fillDirection_, direction); }
@@ -58,7 +58,7 @@ private:
 };
 
 /// A texture, or a part of one, stretched over the rectangle.
-class RawImage : public Graphic {
+class TextureImage : public Graphic {
 public:
     const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
     void SetTexture(std::shared_ptr<Texture> texture) { Change(texture_, std::move(texture)); }
@@ -67,7 +67,7 @@ public:
     Rect UvRect() const { return uvRect_; }
     void SetUvRect(Rect rect) { Change(uvRect_, rect); }
 
-    static void Describe(Core::TypeBuilder<RawImage>& type);
+    static void Describe(Core::TypeBuilder<TextureImage>& type);
 
 protected:
     void BuildMesh(UiMesh& mesh) override;

@@ -91,7 +91,7 @@ void InputField::EndEditing() {
     if (UiEvents::Selected() == &Owner()) UiEvents::Select({});
     if (!wasEditing) return;
     Show();
-    onEndEdit.Raise(text_);
+    onEdited.Raise(text_);
 }
 
 void InputField::Show() {
@@ -134,7 +134,7 @@ void InputField::Describe(Core::TypeBuilder<InputField>& type) {
     type.Name("Engine.InputField").Base<Control>();
     type.Property("text", &InputField::GetText, &InputField::SetText);
     type.Field("label", &InputField::label).Field("placeholder", &InputField::placeholder);
-    type.Field("onValueChanged", &InputField::onValueChanged).Field("onEndEdit", &InputField::onEndEdit);
+    type.Field("onValueChanged", &InputField::onValueChanged).Field("onEdited", &InputField::onEdited);
 
     // So that a clone takes over the copy of the caret rather than making a second.
     type.Field("caretBar", &InputField::caretBar_).Private();

@@ -18,8 +18,6 @@ public:
     /// A change raises onValueChanged.
     void SetText(std::string text);
 
-    bool IsEditing() const { return editing_; }
-
     void OnActivate() override;
     void OnDeactivate() override;
     void OnSelect(const UiEvent& event) override;
@@ -31,7 +29,7 @@ public:
     Ref<Text> label;           ///< Shows, from the left and without tags, as much as fits around the caret.
     Ref<Graphic> placeholder;  ///< Optional: shown while the text is empty.
     BoundEvent<std::string> onValueChanged;
-    BoundEvent<std::string> onEndEdit;
+    BoundEvent<std::string> onEdited;
 
 private:
     void Press(Key key);

@@ -114,7 +114,7 @@ void PointerRouter::Drag(Pointer& pointer) const {
         UiEvents::ForEach<DragHandler>(
             pointer.dragged, [&](const DragHandler& handler) { waits = waits && handler.WaitsForDragThreshold(); });
         const float threshold = settings ? settings->dragThreshold : UiEvents::kDefaultDragThreshold;
-        if (waits && Distance(pointer.position, pointer.pressPosition) < threshold) return;
+        if (waits && Distance(pointer.position, pointer.pressedAt) < threshold) return;
 
         pointer.dragging = true;
         if (pointer.pressed != pointer.dragged) {
@@ -129,7 +129,7 @@ void PointerRouter::Drag(Pointer& pointer) const {
 void PointerRouter::Press(Pointer& pointer) {
     const Ref<SceneObject> object = pointer.hit.object;
     pointer.down = true;
-    pointer.pressPosition = pointer.position;
+    pointer.pressedAt = pointer.position;
     pointer.pressHit = pointer.hit;
     pointer.pressed = UiEvents::FindHandler<PointerDownHandler, PointerUpHandler, PointerClickHandler>(object);
     pointer.clickTarget = UiEvents::FindHandler<PointerClickHandler>(object);

@@ -49,7 +49,7 @@ bool IsHeld(int pointerId) {
 void ShowOn(const Ref<Scrollbar>& bar, float scrolled, float range, float viewLength) {
     if (!bar) return;
     bar->SetHandleLength(range > 0 ? viewLength / (viewLength + range) : 1);
-    bar->SetValue(InverseLerp(0, range, scrolled));
+    bar->SetValue(ShareBetween(0, range, scrolled));
 }
 
 }  // namespace
@@ -141,7 +141,7 @@ void ScrollView::OnDragPrepare(const PointerEvent& /*event*/) {
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
     if (drag_ || !IsActive() || !View()) return;
-    const std::optional<Vector2> start = View()->ScreenToLocal(event.pressPosition, event.pressHit.camera);
+    const std::optional<Vector2> start = View()->ScreenToLocal(event.pressedAt, event.pressHit.camera);
     if (!start) return;
 
     // Content that is caught beyond an end counts as having been pulled there.

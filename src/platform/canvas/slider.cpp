@@ -112,11 +112,11 @@ void Slider::OnLoaded() {
 
 float Slider::Allowed(float value) const {
     if (std::isnan(value)) return minValue_;
-    return Clamp(wholeNumbers ? std::nearbyint(value) : value, minValue_, maxValue_);
+    return Clamp(integersOnly ? std::nearbyint(value) : value, minValue_, maxValue_);
 }
 
 float Slider::KeyStep() const {
-    return wholeNumbers && maxValue_ > minValue_ ? 1 / (maxValue_ - minValue_) : TrackControl::KeyStep();
+    return integersOnly && maxValue_ > minValue_ ? 1 / (maxValue_ - minValue_) : TrackControl::KeyStep();
 }
 
 Ref<UiRect> Slider::Track() const {
@@ -140,17 +140,17 @@ void Slider::Describe(Core::TypeBuilder<Slider>& type) {
                   [](Slider& slider, float min) { slider.SetRange(min, slider.maxValue_); });
     type.Property("maxValue", &Slider::MaxValue,
                   [](Slider& slider, float max) { slider.SetRange(slider.minValue_, max); });
-    type.Field("wholeNumbers", &Slider::wholeNumbers).Field("fill", &Slider::fill);
+    type.Field("integersOnly", &Slider::integersOnly).Field("fill", &Slider::fill);
     type.Property("value", &Slider::Value, &Slider::SetValue);
 }
 REGISTER_TYPE(Slider);
 
 void Scrollbar::SetValue(float value) {
-    Change(value_, Clamp01(value));
+    Change(value_, ClampUnit(value));
 }
 
 void Scrollbar::SetHandleLength(float length) {
-    handleLength_ = Clamp01(length);
+    handleLength_ = ClampUnit(length);
     if (IsLoaded()) ShowValue();
 }
 

@@ -64,13 +64,13 @@ public:
 
     static void Describe(Core::TypeBuilder<Slider>& type);
 
-    bool wholeNumbers = false;
+    bool integersOnly = false;
 
     /// Stretched over its parent as far as the value goes; if it has a filled image, that is filled instead.
     Ref<UiRect> fill;
 
 protected:
-    float Share() const override { return InverseLerp(minValue_, maxValue_, value_); }
+    float Share() const override { return ShareBetween(minValue_, maxValue_, value_); }
     void SetShare(float share) override { SetValue(Lerp(minValue_, maxValue_, share)); }
     float KeyStep() const override;
     Ref<UiRect> Track() const override;

@@ -33,7 +33,7 @@ struct PointerEvent : UiEvent {
     Vector2 scroll;  ///< Notches of the wheel; up and right are positive.
     PointerHit hit;  ///< What it is over now.
 
-    Vector2 pressPosition;
+    Vector2 pressedAt;
     PointerHit pressHit;       ///< What it was over when it went down.
     Ref<SceneObject> pressed;  ///< The object that took the press and will get the release.
     Ref<SceneObject> dragged;  ///< The object that takes the drag.

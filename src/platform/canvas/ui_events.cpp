@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-std::vector<PointerHit> UiEvents::RaycastAll(Vector2 screenPoint) {
+std::vector<PointerHit> UiEvents::HitsAt(Vector2 screenPoint) {
     std::vector<PointerHit> hits;
     Loop::Service<PointerRouter>().Raycast(screenPoint, hits);
     return hits;

@@ -12,7 +12,7 @@ namespace Engine {
 class UiEvents final : public Component {
 public:
     /// Everything under a screen point, topmost first.
-    static std::vector<PointerHit> RaycastAll(Vector2 screenPoint);
+    static std::vector<PointerHit> HitsAt(Vector2 screenPoint);
 
     /// The object that gets the keys; unset when there is none.
     static Ref<SceneObject> Selected();

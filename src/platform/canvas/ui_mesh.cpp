@@ -22,7 +22,7 @@ void UiMesh::AddQuad(const std::array<FlatVertex, 4>& corners) {
     for (const std::uint32_t corner : {1, 2, 3, 3, 0, 1}) indices.push_back(first + corner);
 }
 
-void UiMesh::AddQuad(Rect area, Rect uv, Color32 color) {
+void UiMesh::AddQuad(Rect area, Rect uv, ByteColor color) {
     AddQuad(QuadVertices(CornersOf(area), uv, color));
 }
 

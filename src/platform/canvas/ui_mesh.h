@@ -21,7 +21,7 @@ struct UiMesh {
     /// Four vertices (bottom left, top left, top right, bottom right) and the triangles 1 2 3 and 3 0 1, so
     /// that as a plain list a quad runs clockwise from its top left.
     void AddQuad(const std::array<FlatVertex, 4>& corners);
-    void AddQuad(Rect area, Rect uv, Color32 color);
+    void AddQuad(Rect area, Rect uv, ByteColor color);
 
     /// The mesh as a plain list with three vertices to a triangle, so six to a quad. Both replace what was there.
     void ReadTriangles(std::vector<FlatVertex>& triangles) const;

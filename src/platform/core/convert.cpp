@@ -148,7 +148,7 @@ std::string FormatItem(std::string_view item, std::span<const Value> arguments, 
 
 }  // namespace
 
-Value ChangeType(const Value& value, const Type& target) {
+Value Coerce(const Value& value, const Type& target) {
     if (value.IsNull()) {
         if (target.IsValueType()) Refuse("null", target);
         return {};
@@ -167,7 +167,7 @@ Value FromText(std::string_view text, const Type& target) {
     for (const Conversion& conversion : plain.Conversions()) {
         if (conversion.from() == TypeOf<std::string>()) return conversion.Apply(text);
     }
-    return ChangeType(text, target);
+    return Coerce(text, target);
 }
 
 std::string ToText(const Value& value, std::string_view pattern) {

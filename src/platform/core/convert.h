@@ -18,15 +18,15 @@ namespace Core::Convert {
 /// null unless the target is a value type. Every built-in type converts to and from text, numbers convert to each other
 /// (to integers with halves to even) and to and from bool, and characters to and from integers.
 /// Throws InvalidCastError for any other pair, FormatError for a text that does not parse, and OverflowError.
-Value ChangeType(const Value& value, const Type& target);
+Value Coerce(const Value& value, const Type& target);
 
 template <class T>
 T To(const Value& value) {
-    return ChangeType(value, TypeOf<T>()).template AsOrDefault<T>();
+    return Coerce(value, TypeOf<T>()).template AsOrDefault<T>();
 }
 
 /// Reads what a person typed: a built-in type, an enumerator's name in any letter case or its number, or a class that
-/// converts from std::string. The empty text is null for an optional. Throws like ChangeType.
+/// converts from std::string. The empty text is null for an optional. Throws like Coerce.
 Value FromText(std::string_view text, const Type& target);
 
 /// The text form of any value: empty for null, an enumerator's name, the ToString of an Object or of a class that

@@ -13,13 +13,13 @@
 
 #include "platform/core/error.h"
 #include "platform/core/number.h"
+#include "platform/core/text.h"
 
 namespace Core::File {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kTemporaryPrefix = ".unfinished-";
 constexpr std::size_t kChunkSize = 64 * 1024;
 constexpr mode_t kNewFileMode = 0666;  // Narrowed by the process's mask.
@@ -99,10 +99,7 @@ Bytes ReadBytes(const fs::path& path) {
 }
 
 std::string ReadText(const fs::path& path) {
-    const Bytes content = ReadBytes(path);
-    std::string_view text = AsText(content);
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    return std::string(text);
+    return std::string(Text::WithoutByteOrderMark(AsText(ReadBytes(path))));
 }
 
 void WriteAtomic(const fs::path& path, ByteView content) {

@@ -72,7 +72,7 @@ double RoundHalfAway(double value, int decimals = 0);
 template <std::integral T>
 constexpr bool Fits(double value) {
     constexpr auto kLowest = static_cast<double>(std::numeric_limits<T>::min());
-    constexpr double kPastHighest = 2 * static_cast<double>(std::numeric_limits<T>::max() / 2 + 1);
+    constexpr double kPastHighest = 2 * static_cast<double>(T{1} << (std::numeric_limits<T>::digits - 1));
     return value - kLowest > -1 && value < kPastHighest;
 }
 
@@ -101,14 +101,6 @@ T Narrow(From value) {
 template <std::integral T>
 constexpr T WrapAdd(T a, std::type_identity_t<T> b) {
     return static_cast<T>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
-}
-template <std::integral T>
-constexpr T WrapSubtract(T a, std::type_identity_t<T> b) {
-    return static_cast<T>(static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b));
-}
-template <std::integral T>
-constexpr T WrapMultiply(T a, std::type_identity_t<T> b) {
-    return static_cast<T>(static_cast<std::uint64_t>(a) * static_cast<std::uint64_t>(b));
 }
 
 }  // namespace Core::Number

@@ -37,6 +37,10 @@ std::string MapCase(std::string_view text, std::wint_t (*map)(std::wint_t, local
 
 }  // namespace
 
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    return text.substr(text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
+}
+
 char32_t TakeCodePoint(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text.front());
     text.remove_prefix(1);

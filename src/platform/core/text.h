@@ -13,6 +13,10 @@
 namespace Core::Text {
 
 inline constexpr char32_t kReplacement = 0xFFFD;
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+/// What follows the byte-order mark, or all of `text` if it begins with none.
+std::string_view WithoutByteOrderMark(std::string_view text);
 
 /// Removes the first character from `text`, which must not be empty, and returns it.
 char32_t TakeCodePoint(std::string_view& text);

@@ -43,7 +43,7 @@ private:
 
     void Run() {
         // By index, since a hook may add another behaviour.
-        for (std::size_t i = 0; i < entries_.size(); ++i) {  // NOLINT(modernize-loop-convert)
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
             Entry& entry = entries_[i];
             if (!entry.behaviour || !entry.behaviour->IsActive()) {
                 entry.surface.reset();

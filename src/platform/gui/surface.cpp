@@ -211,7 +211,7 @@ void Surface::Paint(FlatList& list) {
             for (const ImDrawIdx index : std::span(source->IdxBuffer.Data + command.IdxOffset, command.ElemCount)) {
                 const ImDrawVert& vertex = source->VtxBuffer.Data[command.VtxOffset + index];
                 const Vector2 at = ToScreen(FromIm(vertex.pos), FromIm(vertex.pos)).Min();
-                triangles_.push_back({{at.x, at.y, 0}, std::bit_cast<Color32>(vertex.col), FromIm(vertex.uv)});
+                triangles_.push_back({{at.x, at.y, 0}, std::bit_cast<ByteColor>(vertex.col), FromIm(vertex.uv)});
             }
             const ImVec4 clip = command.ClipRect;
             list.Begin({.texture = static_cast<const Texture*>(command.TextureId),

@@ -19,7 +19,6 @@ namespace {
 
 struct State {
     std::function<bool(const std::string&)> urlOpener;
-    std::string clipboard;  ///< Stands in for the system's while there is no window.
 };
 
 template <class T>
@@ -50,10 +49,6 @@ bool HasScheme(const std::string& url) {
     const auto end = std::find_if_not(url.begin(), url.end(),
                                       [](char c) { return SDL_isalnum(c) || c == '+' || c == '-' || c == '.'; });
     return end != url.end() && *end == ':' && SDL_isalpha(url.front());
-}
-
-bool HasWindow() {
-    return SDL_WasInit(SDL_INIT_VIDEO) != 0;
 }
 
 std::filesystem::path FolderFromEnvironment(const char* variable) {
@@ -111,20 +106,6 @@ bool OpenUrl(const std::string& url) {
 
 void SetUrlOpener(std::function<bool(const std::string&)> opener) {
     Loop::Service<State>().urlOpener = std::move(opener);
-}
-
-std::string ClipboardText() {
-    if (!HasWindow()) return Loop::Service<State>().clipboard;
-    const SdlOwned<char> text(SDL_GetClipboardText(), SDL_free);
-    return text ? text.get() : "";
-}
-
-void SetClipboardText(const std::string& text) {
-    if (HasWindow()) {
-        SDL_SetClipboardText(text.c_str());
-    } else {
-        Loop::Service<State>().clipboard = text;
-    }
 }
 
 std::filesystem::path ProgramFolder() {

@@ -50,9 +50,6 @@ bool OpenUrl(const std::string& url);
 /// Until the loop ends, OpenUrl calls `opener` in place of the system.
 void SetUrlOpener(std::function<bool(const std::string& url)> opener);
 
-std::string ClipboardText();
-void SetClipboardText(const std::string& text);
-
 /// The folder of the running program.
 std::filesystem::path ProgramFolder();
 

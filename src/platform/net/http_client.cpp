@@ -1,6 +1,7 @@
 #include "platform/net/http_client.h"
 
 #include "platform/core/encoding.h"
+#include "platform/core/text.h"
 #include "platform/net/http_transfer.h"
 #include "platform/net/net_workers.h"
 
@@ -23,9 +24,7 @@ void HttpClient::RunOnWorker(std::function<void()> work) {
 }
 
 std::string HttpClient::BodyText(Core::ByteView body) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (Core::AsText(body).starts_with(kByteOrderMark)) body = body.subspan(kByteOrderMark.size());
-    return Core::Encoding::Utf8().Decode(body);
+    return Core::Encoding::Utf8().Decode(Core::AsBytes(Core::Text::WithoutByteOrderMark(Core::AsText(body))));
 }
 
 }  // namespace Engine

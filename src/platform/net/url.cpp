@@ -49,4 +49,14 @@ std::string Unescape(std::string_view text) {
     return Core::Encoding::Utf8().Decode(bytes);
 }
 
+std::string UnescapePath(std::string_view text) {
+    std::string path;
+    while (!text.empty()) {
+        const std::uint8_t escaped = LeadingEscape(text).value_or(0);
+        path += escaped != 0 ? static_cast<char>(escaped) : text.front();
+        text.remove_prefix(escaped != 0 ? kEscapeLength : 1);
+    }
+    return path;
+}
+
 }  // namespace Engine::Url

@@ -5,14 +5,10 @@
 #include "platform/assets/bundle.h"
 #include "platform/core/file.h"
 #include "platform/net/http_client.h"
+#include "platform/net/url.h"
 #include "platform/render/texture.h"
 
 namespace Engine {
-namespace {
-
-constexpr std::string_view kFileScheme = "file://";
-
-}  // namespace
 
 /// One thread writes it, and the others read it only once it is done.
 struct WebRequest::Outcome {
@@ -33,9 +29,9 @@ struct WebRequest::Outcome {
     std::atomic<bool> done = false;
 };
 
-WebRequest::WebRequest(std::string url) : url_(std::move(url)), outcome_(std::make_shared<Outcome>()) {
+WebRequest::WebRequest(const std::string& url) : outcome_(std::make_shared<Outcome>()) {
     try {
-        Start();
+        Start(url);
     } catch (const std::exception&) {
         outcome_->Settle([]() -> Core::Bytes { throw; });
     }
@@ -45,14 +41,14 @@ WebRequest::~WebRequest() {
     if (call_) call_->cancelled = true;
 }
 
-void WebRequest::Start() {
-    if (url_.starts_with(kFileScheme)) {
-        HttpClient::RunOnWorker([outcome = outcome_, path = url_.substr(kFileScheme.size())] {
+void WebRequest::Start(const std::string& url) {
+    if (url.starts_with(Url::kFileScheme)) {
+        HttpClient::RunOnWorker([outcome = outcome_, path = url.substr(Url::kFileScheme.size())] {
             outcome->Settle([&] { return Core::File::ReadBytes(path); });
         });
         return;
     }
-    call_ = std::make_shared<HttpCall>(url_);
+    call_ = std::make_shared<HttpCall>(url);
     call_->outlastsTimeout = true;
     HttpClient::Send(call_, [outcome = outcome_](const HttpResult& result) {
         outcome->Settle([&] {

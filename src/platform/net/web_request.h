@@ -18,12 +18,11 @@ class Texture;
 class WebRequest {
 public:
     /// Starts it. Every failure, a malformed address too, is reported through Error.
-    explicit WebRequest(std::string url);
+    explicit WebRequest(const std::string& url);
     ~WebRequest();
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
 
-    const std::string& Url() const { return url_; }
     bool IsDone() const;
 
     /// From 0 to 1, and 1 once it is done.
@@ -51,9 +50,8 @@ public:
 private:
     struct Outcome;
 
-    void Start();
+    void Start(const std::string& url);
 
-    std::string url_;
     std::shared_ptr<Outcome> outcome_;  ///< Shared with the worker.
     std::shared_ptr<HttpCall> call_;    ///< Null for a file.
 };

@@ -2,13 +2,13 @@
 
 namespace Engine {
 
-float NavAgent::RemainingDistance() const {
+float NavAgent::DistanceLeft() const {
     return destination ? Distance(GetTransform().Position(), *destination) : 0;
 }
 
 void NavAgent::Describe(Core::TypeBuilder<NavAgent>& type) {
     type.Name("Engine.NavAgent").Base<Component>();
-    type.Field("destination", &NavAgent::destination).Field("stoppingDistance", &NavAgent::stoppingDistance);
+    type.Field("destination", &NavAgent::destination).Field("arrivalRadius", &NavAgent::arrivalRadius);
 }
 REGISTER_TYPE(NavAgent);
 

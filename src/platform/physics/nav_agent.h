@@ -10,12 +10,12 @@ namespace Engine {
 class NavAgent : public Component {
 public:
     /// In a straight line, in world units; 0 without a destination.
-    float RemainingDistance() const;
+    float DistanceLeft() const;
 
     static void Describe(Core::TypeBuilder<NavAgent>& type);
 
     std::optional<Vector3> destination;  ///< In the world.
-    float stoppingDistance = 0;          ///< How near to the destination is near enough.
+    float arrivalRadius = 0;             ///< How near to the destination is near enough.
 };
 
 }  // namespace Engine

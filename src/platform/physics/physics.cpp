@@ -19,7 +19,7 @@ std::span<Proxy* const> Around(const Extent& extent) {
     return space ? space->Around(extent) : std::span<Proxy* const>();
 }
 
-bool IsSolidOn(const Proxy& proxy, LayerMask layers) {
+bool IsSolidOn(const Proxy& proxy, LayerSet layers) {
     return !proxy.trigger && layers.Has(proxy.collider->Owner().Layer());
 }
 
@@ -42,7 +42,7 @@ std::optional<RayHit> Meet(const Ray& ray, float maxDistance, const Proxy& proxy
 
 }  // namespace
 
-std::optional<RayHit> CastRay(const Ray& ray, float maxDistance, LayerMask layers) {
+std::optional<RayHit> CastRay(const Ray& ray, float maxDistance, LayerSet layers) {
     const float length = std::min(maxDistance, kLongestRay);
     const Extent start{ray.origin, ray.origin};
     const Vector3 span = ray.direction * length;
@@ -54,7 +54,7 @@ std::optional<RayHit> CastRay(const Ray& ray, float maxDistance, LayerMask layer
     return nearest;
 }
 
-bool TouchesCapsule(Vector3 from, Vector3 to, float radius, LayerMask layers) {
+bool TouchesCapsule(Vector3 from, Vector3 to, float radius, LayerSet layers) {
     const Vector3 half = (from.y <= to.y ? to - from : from - to) / 2;
     const Vector3 corners[] = {-half, half};
     const Shape capsule{(from + to) / 2, corners, radius, half.x == 0 && half.z == 0};

@@ -18,9 +18,9 @@ struct RayHit {
 };
 
 /// The first surface along the ray. A collider that the ray starts inside is passed over.
-std::optional<RayHit> CastRay(const Ray& ray, float maxDistance, LayerMask layers = LayerMask::All());
+std::optional<RayHit> CastRay(const Ray& ray, float maxDistance, LayerSet layers = LayerSet::All());
 
 /// Whether anything lies within `radius` of the line from `from` to `to`.
-bool TouchesCapsule(Vector3 from, Vector3 to, float radius, LayerMask layers = LayerMask::All());
+bool TouchesCapsule(Vector3 from, Vector3 to, float radius, LayerSet layers = LayerSet::All());
 
 }  // namespace Engine::Physics

@@ -75,7 +75,7 @@ void RigidBody2D::OnDeactivate() {
 void RigidBody2D::Describe(Core::TypeBuilder<RigidBody2D>& type) {
     type.Name("Engine.RigidBody2D").Base<Component>();
     type.Field("velocity", &RigidBody2D::velocity);
-    type.Field("gravityScale", &RigidBody2D::gravityScale);
+    type.Field("gravityShare", &RigidBody2D::gravityShare);
 }
 REGISTER_TYPE(RigidBody2D);
 

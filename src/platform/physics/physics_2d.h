@@ -84,7 +84,7 @@ private:
 class RigidBody2D : public Component {
 public:
     Vector2 velocity;  ///< Units a second.
-    float gravityScale = 1;
+    float gravityShare = 1;
 
     void OnActivate() override;
     void OnDeactivate() override;

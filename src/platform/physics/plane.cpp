@@ -57,7 +57,7 @@ void Plane::Step() {
         const RigidBody2D& rigidBody = *piece->rigidBody;
         FollowTransform(*piece, rigidBody.GetTransform());
         piece->body->SetLinearVelocity(ToBox2D(rigidBody.velocity));
-        piece->body->SetGravityScale(Bounded(rigidBody.gravityScale));
+        piece->body->SetGravityScale(Bounded(rigidBody.gravityShare));
     }
     world_->Step(Time::FixedDelta(), kVelocityPasses, kPositionPasses);
     for (Piece* piece : simulated_) {

@@ -6,12 +6,12 @@
 
 namespace Engine {
 
-void Describe(Core::TypeBuilder<ForceMode>& type) {
-    type.Name("Engine.ForceMode")
-        .Enumerators({{"Force", ForceMode::Force},
-                      {"Impulse", ForceMode::Impulse},
-                      {"VelocityChange", ForceMode::VelocityChange},
-                      {"Acceleration", ForceMode::Acceleration}});
+void Describe(Core::TypeBuilder<PushMode>& type) {
+    type.Name("Engine.PushMode")
+        .Enumerators({{"Force", PushMode::Force},
+                      {"Impulse", PushMode::Impulse},
+                      {"VelocityChange", PushMode::VelocityChange},
+                      {"Acceleration", PushMode::Acceleration}});
 }
 
 void RigidBody::SetMass(float mass) {
@@ -27,11 +27,11 @@ void RigidBody::SetSpin(Vector3 spin) {
     spin_ = Physics::Finite(spin);
 }
 
-void RigidBody::Push(Vector3 amount, ForceMode mode) {
+void RigidBody::Push(Vector3 amount, PushMode mode) {
     Physics::Finite(amount);
     if (!IsActive() || kinematic) return;
-    const bool againstMass = mode == ForceMode::Force || mode == ForceMode::Impulse;
-    const bool atOnce = mode == ForceMode::Impulse || mode == ForceMode::VelocityChange;
+    const bool againstMass = mode == PushMode::Force || mode == PushMode::Impulse;
+    const bool atOnce = mode == PushMode::Impulse || mode == PushMode::VelocityChange;
     (atOnce ? velocity_ : acceleration_) += againstMass ? amount / mass_ : amount;
 }
 
@@ -77,7 +77,7 @@ void RigidBody::Describe(Core::TypeBuilder<RigidBody>& type) {
     type.Property("mass", &RigidBody::Mass, &RigidBody::SetMass);
     type.Field("drag", &RigidBody::drag);
     type.Field("spinDrag", &RigidBody::spinDrag);
-    type.Field("useGravity", &RigidBody::useGravity);
+    type.Field("feelsGravity", &RigidBody::feelsGravity);
     type.Field("kinematic", &RigidBody::kinematic);
     type.Field("lockRotation", &RigidBody::lockRotation);
     type.Property("velocity", &RigidBody::Velocity, &RigidBody::SetVelocity);

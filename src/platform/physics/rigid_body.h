@@ -12,13 +12,13 @@ class SimulatedBody;
 }
 
 /// What the vector given to RigidBody::Push stands for.
-enum class ForceMode {
+enum class PushMode {
     Force,           ///< Acts through the next step, against the mass.
     Impulse,         ///< Acts at once, against the mass.
     VelocityChange,  ///< Acts at once, whatever the mass.
     Acceleration     ///< Acts through the next step, whatever the mass.
 };
-void Describe(Core::TypeBuilder<ForceMode>& type);
+void Describe(Core::TypeBuilder<PushMode>& type);
 
 /// Hands its object over to the simulation, with the solid colliders on it and below it as its shape.
 ///
@@ -38,7 +38,7 @@ public:
     void SetSpin(Vector3 spin);
 
     /// Acts on its centre, in world space. Does nothing to a body that is inactive or kinematic.
-    void Push(Vector3 amount, ForceMode mode = ForceMode::Force);
+    void Push(Vector3 amount, PushMode mode = PushMode::Force);
 
     /// Takes it there during the next fixed step. A kinematic body shoves and carries others as it goes.
     void MoveTo(Vector3 position);
@@ -53,7 +53,7 @@ public:
 
     float drag = 0;  ///< The share of its velocity that it loses, per second.
     float spinDrag = 0.05F;
-    bool useGravity = true;
+    bool feelsGravity = true;
     bool kinematic = false;     ///< Nothing moves it but MoveTo, TurnTo and its transform.
     bool lockRotation = false;  ///< The simulation does not turn it.
 

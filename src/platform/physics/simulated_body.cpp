@@ -13,7 +13,7 @@ constexpr float kShiftTolerance = 1e-3F;
 constexpr float kTurnTolerance = 0.2F;
 
 Vector3 Dragged(Vector3 velocity, float drag, float seconds) {
-    return velocity * Clamp01(1 - drag * seconds);
+    return velocity * ClampUnit(1 - drag * seconds);
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ void SimulatedBody::BeginKinematicStep(bool displaced) {
 }
 
 void SimulatedBody::BeginDynamicStep(float seconds, bool displaced) {
-    const btVector3 acceleration = ToBullet(owner_.acceleration_ + (owner_.useGravity ? kGravity : Vector3()));
+    const btVector3 acceleration = ToBullet(owner_.acceleration_ + (owner_.feelsGravity ? kGravity : Vector3()));
     const bool pushed = owner_.velocity_ != FromBullet(body_->getLinearVelocity()) ||
                         owner_.spin_ != FromBullet(body_->getAngularVelocity()) * kRadToDeg ||
                         owner_.acceleration_ != Vector3() || acceleration != body_->getGravity();

@@ -40,11 +40,11 @@ Bounds BlobShadow::WorldBounds() const {
 
 void BlobShadow::Draw(View& view) const {
     if (!landing_) return;
-    const float share = Lerp(1.0F, kShareAtReach, InverseLerp(0, reach, landing_->drop));
+    const float share = Lerp(1.0F, kShareAtReach, ShareBetween(0, reach, landing_->drop));
     const Quaternion tilt = Quaternion::Between(Vector3::Up(), landing_->normal);
     view.BeginFlat(&View::SoftDisc())
         .AddCard(landing_->center, tilt * Vector3::Right() * (radius * share),
-                 tilt * Vector3::Forward() * (radius * share), Color32::From(Color::White().WithAlpha(share)));
+                 tilt * Vector3::Forward() * (radius * share), ByteColor::From(Color::White().WithAlpha(share)));
 }
 
 void BlobShadow::Describe(Core::TypeBuilder<BlobShadow>& type) {

@@ -19,7 +19,7 @@ public:
 
     float radius = 0.3F;  ///< World units, whatever the object's scale.
     float reach = 12;     ///< Toward this height above the surface it shrinks and pales; beyond it there is none.
-    LayerMask surfaces = LayerMask::All();
+    LayerSet surfaces = LayerSet::All();
 
 private:
     struct Landing {

@@ -56,7 +56,7 @@ float Camera::Aspect() const {
 
 Vector2 Camera::HalfExtent(float depth) const {
     const float aspect = Aspect();
-    if (orthographic) return Vector2(aspect, 1) * orthographicSize;
+    if (orthographic) return Vector2(aspect, 1) * halfViewHeight;
     return Vector2(aspect, 1) * (depth * std::tan(fieldOfView * kDegToRad / 2) * std::max(minAspect / aspect, 1.0F));
 }
 
@@ -117,7 +117,7 @@ void Camera::OnDeactivate() {
 
 void Camera::Describe(Core::TypeBuilder<Camera>& type) {
     type.Name("Engine.Camera").Base<Component>();
-    type.Field("orthographic", &Camera::orthographic).Field("orthographicSize", &Camera::orthographicSize);
+    type.Field("orthographic", &Camera::orthographic).Field("halfViewHeight", &Camera::halfViewHeight);
     type.Field("fieldOfView", &Camera::fieldOfView).Field("minAspect", &Camera::minAspect);
     type.Field("nearPlane", &Camera::nearPlane).Field("farPlane", &Camera::farPlane);
     type.Field("target", &Camera::target);

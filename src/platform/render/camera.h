@@ -72,8 +72,8 @@ public:
     static void Describe(Core::TypeBuilder<Camera>& type);
 
     bool orthographic = false;
-    float orthographicSize = 5;  ///< Half the height of the view.
-    float fieldOfView = 60;      ///< Degrees from bottom to top.
+    float halfViewHeight = 5;  ///< Half the height of the view.
+    float fieldOfView = 60;    ///< Degrees from bottom to top.
 
     /// In a window narrower than this the perspective view widens, so that it loses nothing at the sides.
     float minAspect = 0;
@@ -81,7 +81,7 @@ public:
     float farPlane = 1000;
 
     int order = 0;  ///< Cameras draw from the lowest up.
-    LayerMask visibleLayers = LayerMask::All();
+    LayerSet visibleLayers = LayerSet::All();
     Backdrop backdrop = Backdrop::Sky;
     Color background = Color::Black();
     std::shared_ptr<RenderTarget> target;  ///< Null for the screen.

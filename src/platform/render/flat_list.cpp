@@ -32,7 +32,7 @@ std::uint32_t FlatList::Append(std::span<const FlatVertex> vertices, std::size_t
     const bool tinted = tint_ != Color::White();
     for (FlatVertex vertex : vertices) {
         vertex.position = placement_.Point(vertex.position);
-        if (tinted) vertex.color = Color32::From(vertex.color.ToColor() * tint_);
+        if (tinted) vertex.color = ByteColor::From(vertex.color.ToColor() * tint_);
         piece.tiled = piece.tiled || LeavesTexture(vertex.uv);
         vertices_.push_back(vertex);
     }
@@ -60,11 +60,11 @@ void FlatList::AddQuads(std::span<const FlatVertex> vertices) {
     }
 }
 
-void FlatList::AddRect(Rect rect, Rect uv, Color32 color) {
+void FlatList::AddRect(Rect rect, Rect uv, ByteColor color) {
     AddQuads(QuadVertices(CornersOf(rect), uv, color));
 }
 
-void FlatList::AddCard(Vector3 center, Vector3 right, Vector3 up, Color32 color) {
+void FlatList::AddCard(Vector3 center, Vector3 right, Vector3 up, ByteColor color) {
     const auto corner = [&](Vector2 at) {
         return FlatVertex{center + right * (2 * at.x - 1) + up * (2 * at.y - 1), color, at};
     };

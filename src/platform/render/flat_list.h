@@ -14,7 +14,7 @@ class Camera;
 
 struct FlatVertex {
     Vector3 position;
-    Color32 color{255, 255, 255, 255};
+    ByteColor color{255, 255, 255, 255};
     Vector2 uv;
     Vector2 uv2;  ///< For a material's own shader.
 };
@@ -52,10 +52,10 @@ public:
 
     /// Four vertices for each, in order around it.
     void AddQuads(std::span<const FlatVertex> vertices);
-    void AddRect(Rect rect, Rect uv = {0, 0, 1, 1}, Color32 color = {255, 255, 255, 255});
+    void AddRect(Rect rect, Rect uv = {0, 0, 1, 1}, ByteColor color = {255, 255, 255, 255});
 
     /// The whole texture on a quad that reaches from `center` by `right` and `up` to either side.
-    void AddCard(Vector3 center, Vector3 right, Vector3 up, Color32 color);
+    void AddCard(Vector3 center, Vector3 right, Vector3 up, ByteColor color);
 
     /// For the renderer: the pieces in drawing order, and the buffers that they point into.
     std::span<const Piece> Sorted();

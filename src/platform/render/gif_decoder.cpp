@@ -28,9 +28,9 @@ bool IsAllowedSize(int width, int height) {
     return std::min(width, height) > 0 && std::max(width, height) <= GifDecoder::kMaxSide;
 }
 
-std::vector<Color32> PaletteOf(const ColorMapObject* colors, int transparentIndex) {
+std::vector<ByteColor> PaletteOf(const ColorMapObject* colors, int transparentIndex) {
     Require(colors != nullptr);
-    std::vector<Color32> palette(kPaletteSize);
+    std::vector<ByteColor> palette(kPaletteSize);
     for (int index = 0; index < colors->ColorCount; ++index) {
         const GifColorType color = colors->Colors[index];
         if (index != transparentIndex) palette.at(index) = {color.Red, color.Green, color.Blue, 255};
@@ -149,7 +149,7 @@ GifDecoder::Frame GifDecoder::Next() {
 
 template <class F>
 void GifDecoder::ForEachPixel(const Patch& patch, F visit) {
-    const std::span<Color32> pixels = picture_->Pixels();
+    const std::span<ByteColor> pixels = picture_->Pixels();
     const int columns = std::min(patch.width, picture_->Width() - patch.left);
     const int rows = std::min(patch.height, picture_->Height() - patch.top);
     for (int row = 0; row < rows; ++row) {
@@ -161,22 +161,23 @@ void GifDecoder::ForEachPixel(const Patch& patch, F visit) {
 }
 
 void GifDecoder::Compose(std::size_t index) {
-    const std::span<Color32> pixels = picture_->Pixels();
+    const std::span<ByteColor> pixels = picture_->Pixels();
     if (index == 0) {
-        std::ranges::fill(pixels, Color32());
+        std::ranges::fill(pixels, ByteColor());
     } else {
         Dispose(patches_[index - 1]);
     }
     const Patch& patch = patches_[index];
     if (patch.disposal == Disposal::Undo) undo_.assign(pixels.begin(), pixels.end());
-    ForEachPixel(patch, [](Color32& pixel, Color32 color) {
+    ForEachPixel(patch, [](ByteColor& pixel, ByteColor color) {
         if (color.a != 0) pixel = color;
     });
     picture_->Apply();
 }
 
 void GifDecoder::Dispose(const Patch& patch) {
-    if (patch.disposal == Disposal::Clear) ForEachPixel(patch, [](Color32& pixel, Color32 /*color*/) { pixel = {}; });
+    if (patch.disposal == Disposal::Clear)
+        ForEachPixel(patch, [](ByteColor& pixel, ByteColor /*color*/) { pixel = {}; });
     if (patch.disposal == Disposal::Undo) std::ranges::copy(undo_, picture_->Pixels().begin());
 }
 

@@ -45,7 +45,7 @@ private:
         int width = 0;
         int height = 0;
         std::vector<std::uint8_t> indices;
-        std::vector<Color32> palette;  ///< Has a colour for every index. Clear ones paint nothing.
+        std::vector<ByteColor> palette;  ///< Has a colour for every index. Clear ones paint nothing.
         Disposal disposal = Disposal::Keep;
         float delay = 0;
     };
@@ -61,7 +61,7 @@ private:
     std::vector<Patch> patches_;
     std::vector<std::shared_ptr<Texture>> cache_;
     std::shared_ptr<Texture> picture_;
-    std::vector<Color32> undo_;
+    std::vector<ByteColor> undo_;
     std::size_t next_ = 0;
 };
 

@@ -52,7 +52,7 @@ void Gizmos::SetShown(bool shown) {
 void Gizmos::Line(Vector3 from, Vector3 to) {
     const Vector3 side = Cross((to - from).Normalized(), LineOfSight(from)).Normalized() * (kLinePixels / 2);
     const auto corner = [&](Vector3 end, float sign) {
-        return FlatVertex{end + side * (sign * PixelAt(end)), Color32::From(color)};
+        return FlatVertex{end + side * (sign * PixelAt(end)), ByteColor::From(color)};
     };
     list_->AddQuads(std::array{corner(from, -1), corner(from, 1), corner(to, 1), corner(to, -1)});
 }
@@ -85,7 +85,7 @@ void Gizmos::Solid(const Mesh& unitShape, Vector3 center, Vector3 size) {
         const MeshVertex& vertex = shape.vertices[shape.indices[index]];
         const Vector3 position = center + vertex.position * Abs(size);
         const float brightness = Lerp(kEdgeOnBrightness, 1.0F, -Dot(vertex.normal, LineOfSight(position)));
-        return FlatVertex{position, Color32::From((color * brightness).WithAlpha(color.a))};
+        return FlatVertex{position, ByteColor::From((color * brightness).WithAlpha(color.a))};
     };
     for (std::size_t first = 0; first < shape.indices.size(); first += 3) {
         const std::array face{corner(first), corner(first + 1), corner(first + 2)};

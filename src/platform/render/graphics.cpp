@@ -6,11 +6,6 @@
 
 namespace Engine {
 
-void Describe(Core::TypeBuilder<Quality>& type) {
-    type.Name("Engine.Quality");
-    type.Enumerators({{"Low", Quality::Low}, {"Medium", Quality::Medium}, {"High", Quality::High}});
-}
-
 namespace Graphics {
 namespace {
 
@@ -89,16 +84,16 @@ void Render(const Camera& camera) {
 
 std::shared_ptr<Texture> ReadScreen() {
     std::shared_ptr<Texture> picture = StartedDevice().ScreenFrame().Read();
-    for (Color32& pixel : picture->Pixels()) pixel.a = 255;
+    for (ByteColor& pixel : picture->Pixels()) pixel.a = 255;
     return picture;
 }
 
 std::shared_ptr<Texture> Read(const RenderTarget& target) {
     std::shared_ptr<Texture> picture = StartedDevice().FrameOf(target).Read();
-    for (Color32& pixel : picture->Pixels()) {
+    for (ByteColor& pixel : picture->Pixels()) {
         if (pixel.a == 0) continue;
         const Color premultiplied = pixel.ToColor();
-        pixel = Color32::From((premultiplied * (1 / premultiplied.a)).WithAlpha(premultiplied.a));
+        pixel = ByteColor::From((premultiplied * (1 / premultiplied.a)).WithAlpha(premultiplied.a));
     }
     return picture;
 }

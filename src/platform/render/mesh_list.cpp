@@ -37,7 +37,7 @@ void MeshList::Add(const Mesh& mesh, const Matrix4& toWorld, const Material* mat
     const Material& look = material ? *material : kPlain;
     const Color color = look.color * tint;
     const Blend blend = look.blend == Blend::Opaque && color.a < 1 ? Blend::Alpha : look.blend;
-    const Surface surface{Color32::From(color), Color32::From({look.gloss, look.glow + glow, 0})};
+    const Surface surface{ByteColor::From(color), ByteColor::From({look.gloss, look.glow + glow, 0})};
     (blend == Blend::Opaque ? opaque_ : blended_)
         .push_back({blend, look.main.texture ? &look.main : nullptr, &mesh, IsMirrored(toWorld),
                     std::isnan(depth) ? 0 : depth, &toWorld, surface});

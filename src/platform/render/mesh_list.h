@@ -16,8 +16,8 @@ namespace Engine {
 class MeshList {
 public:
     struct Surface {
-        Color32 color;
-        Color32 finish;  ///< Gloss in `r`, glow in `g`.
+        ByteColor color;
+        ByteColor finish;  ///< Gloss in `r`, glow in `g`.
     };
     struct Instance {
         std::array<Vector4, 3> rows;  ///< Of its matrix.

@@ -123,7 +123,7 @@ void ParticleSystem::Run(float seconds) {
 }
 
 float ParticleSystem::Pick(const RangeValue& value) {
-    return value.Evaluate(InverseLerp(0, duration, time_), random_->Range(0.0F, 1.0F));
+    return value.Evaluate(ShareBetween(0, duration, time_), random_->Range(0.0F, 1.0F));
 }
 
 Vector3 ParticleSystem::RandomDirection() {
@@ -140,7 +140,7 @@ float ParticleSystem::Scale() const {
 void ParticleSystem::Emit(int count) {
     const Matrix4 toSpace = local ? Matrix4() : GetTransform().LocalToWorld();
     const auto offCenter = [this] { return random_->Range(-0.5F, 0.5F); };
-    for (; count > 0 && std::ssize(particles_) < maxParticles; --count) {
+    for (; count > 0 && std::ssize(particles_) < particleLimit; --count) {
         const Vector3 direction = RandomDirection();
         const Vector3 place = Vector3{offCenter(), offCenter(), offCenter()} * area + direction * radius;
         const float turning = Pick(spin);
@@ -181,7 +181,7 @@ void ParticleSystem::Draw(View& view) const {
         const Vector3 x = (right * std::cos(angle) + up * std::sin(angle)) * half;
         const Vector3 y = (up * std::cos(angle) - right * std::sin(angle)) * (half * squash);
         const float alpha = particle.color.a * Factor(alphaOverLife, particle);
-        list.AddCard(toWorld.Point(particle.position), x, y, Color32::From(particle.color.WithAlpha(alpha)));
+        list.AddCard(toWorld.Point(particle.position), x, y, ByteColor::From(particle.color.WithAlpha(alpha)));
     }
 }
 
@@ -191,7 +191,7 @@ void ParticleSystem::Describe(Core::TypeBuilder<ParticleSystem>& type) {
     type.Field("playOnActivate", &Self::playOnActivate).Field("loop", &Self::loop).Field("duration", &Self::duration);
     type.Field("startDelay", &Self::startDelay).Field("local", &Self::local);
     type.Field("emitting", &Self::emitting).Field("rate", &Self::rate).Field("bursts", &Self::bursts);
-    type.Field("maxParticles", &Self::maxParticles);
+    type.Field("particleLimit", &Self::particleLimit);
     type.Field("spread", &Self::spread).Field("radius", &Self::radius).Field("area", &Self::area);
     type.Field("lifetime", &Self::lifetime).Field("speed", &Self::speed).Field("size", &Self::size);
     type.Field("spin", &Self::spin).Field("colors", &Self::colors);

@@ -64,7 +64,7 @@ public:
     bool emitting = true;  ///< While false a run goes on, but no particles appear.
     RangeValue rate;       ///< Particles per second.
     std::vector<Burst> bursts;
-    int maxParticles = 500;
+    int particleLimit = 500;
 
     /// Particles leave along the object's y axis, give or take `spread` degrees (180 is any direction), from `radius`
     /// out along their way, plus a random place in a box of size `area`.

@@ -19,6 +19,6 @@ constexpr Rect PartOf(Rect rect, Rect share) {
     return Rect::FromCorners(PointAt(rect, share.Min()), PointAt(rect, share.Max()));
 }
 
-std::array<FlatVertex, 4> QuadVertices(const std::array<Vector2, 4>& corners, Rect uv, Color32 color);
+std::array<FlatVertex, 4> QuadVertices(const std::array<Vector2, 4>& corners, Rect uv, ByteColor color);
 
 }  // namespace Engine

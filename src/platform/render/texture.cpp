@@ -14,7 +14,7 @@ namespace Engine {
 namespace {
 
 constexpr int kChannels = 4;
-static_assert(sizeof(Color32) == kChannels);
+static_assert(sizeof(ByteColor) == kChannels);
 
 int CheckedSide(int side) {
     if (side >= 1 && side <= Texture::kMaxSize) return side;
@@ -54,7 +54,7 @@ void Describe(Core::TypeBuilder<TextureWrap>& type) {
 
 Texture::Texture(int width, int height, WithoutPixels) : width_(CheckedSide(width)), height_(CheckedSide(height)) {}
 
-Texture::Texture(int width, int height, Color32 fill) : Texture(width, height, WithoutPixels{}) {
+Texture::Texture(int width, int height, ByteColor fill) : Texture(width, height, WithoutPixels{}) {
     pixels_.assign(static_cast<std::size_t>(width) * height, fill);
 }
 
@@ -82,7 +82,7 @@ std::shared_ptr<Texture> Texture::Import(Core::ByteView file) {
 }
 
 Core::Bytes Texture::EncodePng() const {
-    std::vector<Color32> rows(Pixels().size());
+    std::vector<ByteColor> rows(Pixels().size());
     CopyUpsideDown(pixels_.data(), rows.data(), width_, height_);
     Core::Bytes file;
     const auto append = [](void* context, void* data, int size) {
@@ -99,20 +99,20 @@ std::size_t Texture::IndexOf(int x, int y) const {
     return Core::CheckIndex(x, width_) + Core::CheckIndex(y, height_) * width_;
 }
 
-Color32 Texture::Pixel(int x, int y) const {
+ByteColor Texture::Pixel(int x, int y) const {
     return Pixels()[IndexOf(x, y)];
 }
 
-void Texture::SetPixel(int x, int y, Color32 color) {
+void Texture::SetPixel(int x, int y, ByteColor color) {
     Pixels()[IndexOf(x, y)] = color;
 }
 
-std::span<const Color32> Texture::Pixels() const {
+std::span<const ByteColor> Texture::Pixels() const {
     if (!IsReadable()) throw Core::InvalidOperationError("The pixels of a render target are not in memory");
     return pixels_;
 }
 
-std::span<Color32> Texture::Pixels() {
+std::span<ByteColor> Texture::Pixels() {
     return {pixels_.data(), std::as_const(*this).Pixels().size()};
 }
 

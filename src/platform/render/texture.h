@@ -22,7 +22,7 @@ public:
     static constexpr int kMaxSize = 16384;
 
     /// Throws ArgumentRangeError for a side below 1 or above kMaxSize.
-    Texture(int width, int height, Color32 fill = {});
+    Texture(int width, int height, ByteColor fill = {});
 
     /// From the bytes of a PNG or JPEG file. Throws FormatError for anything else.
     static std::shared_ptr<Texture> Decode(Core::ByteView file);
@@ -37,12 +37,12 @@ public:
     Vector2 Size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
 
     /// Both throw IndexError outside the picture.
-    Color32 Pixel(int x, int y) const;
-    void SetPixel(int x, int y, Color32 color);
+    ByteColor Pixel(int x, int y) const;
+    void SetPixel(int x, int y, ByteColor color);
 
     /// Pixel (x, y) is at x + y * Width(). Throws InvalidOperationError for a RenderTarget.
-    std::span<const Color32> Pixels() const;
-    std::span<Color32> Pixels();
+    std::span<const ByteColor> Pixels() const;
+    std::span<ByteColor> Pixels();
 
     /// Copies a block of `source` to (0, 0), as far as it lies inside both.
     void CopyFrom(const Texture& source, int x, int y, int width, int height);
@@ -75,7 +75,7 @@ private:
     int width_;
     int height_;
     int revision_ = 0;
-    std::vector<Color32> pixels_;
+    std::vector<ByteColor> pixels_;
 };
 
 /// A texture that a camera draws into. Its pixels are on the graphics device: Graphics::Read fetches them.

@@ -40,10 +40,10 @@ void TrailRenderer::Draw(View& view) const {
     std::array<FlatVertex, 4> quad;
     for (std::size_t index = 0; index <= points_.size(); ++index) {
         const Point point = pointAt(index);
-        const float age = InverseLerp(0, lifetime, static_cast<float>(head.born - point.born));
+        const float age = ShareBetween(0, lifetime, static_cast<float>(head.born - point.born));
         const Vector3 along = pointAt(index + 1).position - pointAt(index > 0 ? index - 1 : 0).position;
         const Vector3 side = Cross(along, forward).Normalized() * (Lerp(startWidth, endWidth, age) / 2);
-        const Color32 shade = Color32::From(Lerp(startColor, endColor, age));
+        const ByteColor shade = ByteColor::From(Lerp(startColor, endColor, age));
         quad = {quad[3], quad[2], {point.position + side, shade, {age, 1}}, {point.position - side, shade, {age, 0}}};
         if (index > 0) list.AddQuads(quad);
     }

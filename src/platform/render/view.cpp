@@ -23,8 +23,8 @@ Texture MakeSoftDisc() {
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             const float out = Distance(Vector2(static_cast<float>(x), static_cast<float>(y)), {kRadius, kRadius});
-            const float in = InverseLerp(1, kSolidCore, out / kRadius);
-            disc.SetPixel(x, y, Color32::From(Color::White().WithAlpha(in * in * (3 - 2 * in))));
+            const float in = ShareBetween(1, kSolidCore, out / kRadius);
+            disc.SetPixel(x, y, ByteColor::From(Color::White().WithAlpha(in * in * (3 - 2 * in))));
         }
     }
     return disc;

@@ -21,7 +21,6 @@ struct Clock {
     double now = 0;
     double realNow = 0;
     double fixedNow = 0;
-    double sceneStart = 0;
     double fixedDelta = 0.02;
     float delta = 0;
     float realDelta = 0;

@@ -18,11 +18,11 @@ std::string Layers::NameOf(int layer) {
     return layer >= 0 && layer < std::ssize(names) ? names[layer] : std::string();
 }
 
-void LayerMask::Describe(Core::TypeBuilder<LayerMask>& type) {
-    type.Name("Engine.LayerMask").ValueType().Field("value", &LayerMask::value);
-    type.ConvertsFrom<int>([](int bits) { return LayerMask{bits}; });
+void LayerSet::Describe(Core::TypeBuilder<LayerSet>& type) {
+    type.Name("Engine.LayerSet").ValueType().Field("value", &LayerSet::value);
+    type.ConvertsFrom<int>([](int bits) { return LayerSet{bits}; });
     type.ConvertsFrom<std::vector<std::string>>([](const std::vector<std::string>& names) {
-        LayerMask mask;
+        LayerSet mask;
         for (const std::string& name : names) {
             const int layer = Layers::IndexOf(name);
             if (layer < 0) throw Core::ArgumentError("There is no layer '" + name + "'");
@@ -32,6 +32,6 @@ void LayerMask::Describe(Core::TypeBuilder<LayerMask>& type) {
     });
 }
 
-REGISTER_TYPE(LayerMask);
+REGISTER_TYPE(LayerSet);
 
 }  // namespace Engine

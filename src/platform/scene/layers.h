@@ -9,17 +9,17 @@
 namespace Engine {
 
 /// A set of layers: bit i stands for layer i. In asset files, a list of layer names or the number.
-struct LayerMask {
+struct LayerSet {
     std::int32_t value = 0;
 
-    static constexpr LayerMask All() { return {-1}; }
+    static constexpr LayerSet All() { return {-1}; }
 
     /// Both take the low five bits of `layer`.
-    static constexpr LayerMask Of(int layer) { return {static_cast<std::int32_t>(1U << (layer & 31))}; }
+    static constexpr LayerSet Of(int layer) { return {static_cast<std::int32_t>(1U << (layer & 31))}; }
     constexpr bool Has(int layer) const { return (value & Of(layer).value) != 0; }
-    constexpr bool operator==(const LayerMask&) const = default;
+    constexpr bool operator==(const LayerSet&) const = default;
 
-    static void Describe(Core::TypeBuilder<LayerMask>& type);
+    static void Describe(Core::TypeBuilder<LayerSet>& type);
 };
 
 /// The names of the 32 object layers, as project.yaml gives them.

@@ -103,7 +103,8 @@ void Loop::Step(double seconds) {
 
 void Loop::Run(Stage stage) {
     const auto& scheduled = state_->stages[static_cast<std::size_t>(stage)];
-    for (std::size_t i = 0; i < scheduled.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    // By index, since the work may schedule more.
+    for (std::size_t i = 0; i < scheduled.size(); ++i) {
         try {
             scheduled[i]();
         } catch (...) {

@@ -19,7 +19,7 @@ bool SceneItem::Visit(Scope scope, Inactive inactive, Visitor visitor, void* sta
         if (visitor(*component, state)) return true;
     }
     auto counts = [&](const Transform* other) {
-        return inactive == Inactive::Include || other->Owner().IsActiveSelf();
+        return inactive == Inactive::Include || other->Owner().IsSwitchedOn();
     };
     if (scope == Scope::Children) {
         for (const Transform* child : transform_->children_) {

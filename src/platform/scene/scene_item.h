@@ -46,7 +46,7 @@ public:
     }
     Ref<Component> GetComponent(const Core::Type& type) const;
 
-    /// The same searches for every match.
+    /// For every match.
     template <class T>
     std::vector<Ref<T>> GetComponents() const {
         return All<T>(Scope::Self, Inactive::Include);
@@ -54,10 +54,6 @@ public:
     template <class T>
     std::vector<Ref<T>> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const {
         return All<T>(Scope::Children, inactive);
-    }
-    template <class T>
-    std::vector<Ref<T>> GetComponentsInParents(Inactive inactive = Inactive::Skip) const {
-        return All<T>(Scope::Parents, inactive);
     }
 
     /// The object's name, and the item's type in brackets.

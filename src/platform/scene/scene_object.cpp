@@ -11,29 +11,6 @@
 namespace Engine {
 namespace {
 
-bool Deliver(const std::vector<Ref<Component>>& receivers, std::string_view name,
-             std::span<const Core::Value> arguments) {
-    bool received = false;
-    for (const Ref<Component>& receiver : receivers) {
-        Component* component = receiver.Get();
-        if (!component) continue;
-        // The most derived method that takes these arguments, else one that takes none.
-        const Core::Method* chosen = nullptr;
-        for (const Core::Method* method : component->GetType().FindMethods(name)) {
-            const std::size_t count = method->Parameters().size();
-            if (count == arguments.size() || (count == 0 && (!chosen || chosen->Parameters().empty()))) chosen = method;
-        }
-        if (!chosen) continue;
-        received = true;
-        try {
-            chosen->Invoke(Core::Instance::Of(*component), arguments.first(chosen->Parameters().size()));
-        } catch (...) {
-            ReportHookError(*component);
-        }
-    }
-    return received;
-}
-
 Ref<SceneObject> FindActive(const Transform& candidate, std::string_view path, bool anyDepth) {
     if (!candidate.Owner().IsActive()) return {};
     const std::size_t slash = path.find('/');
@@ -56,6 +33,13 @@ Ref<SceneObject> SceneObject::Create(std::string name, const Ref<Transform>& par
     SceneObject& object = Make(std::move(name), parent.Get(), parent && parent->Owner().dormant_);
     object.RefreshActive();
     return object;
+}
+
+Ref<SceneObject> SceneObject::CreateHost(std::string name, int hiding) {
+    const Ref<SceneObject> host = Create(std::move(name));
+    host->SetHiding(hiding);
+    host->KeepAcrossLoads();
+    return host;
 }
 
 SceneObject& SceneObject::Make(std::string name, Transform* parent, bool dormant) {
@@ -88,7 +72,7 @@ void SceneObject::SetLayer(int layer) {
 }
 
 void SceneObject::SetActive(bool active) {
-    if (std::exchange(activeSelf_, active) != active) RefreshActive();
+    if (std::exchange(switchedOn_, active) != active) RefreshActive();
 }
 
 void SceneObject::RefreshActive() {
@@ -98,7 +82,7 @@ void SceneObject::RefreshActive() {
 
 void SceneObject::SpreadActive(std::vector<Ref<Component>>& affected) {
     const Transform* parent = transform_->parent_;
-    const bool active = activeSelf_ && !dormant_ && !dying_ && (!parent || parent->Owner().active_);
+    const bool active = switchedOn_ && !dormant_ && !dying_ && (!parent || parent->Owner().active_);
     if (std::exchange(active_, active) == active) return;
     for (const std::unique_ptr<Component>& component : components_) affected.emplace_back(component.get());
     for (Transform* child : transform_->children_) child->Owner().SpreadActive(affected);
@@ -178,12 +162,26 @@ void SceneObject::ReleaseTree() {
     World::Current().Bury(*this);
 }
 
-bool SceneObject::Send(std::string_view method, std::span<const Core::Value> arguments) {
-    return Deliver(GetComponents<Component>(), method, arguments);
-}
-
-bool SceneObject::Broadcast(std::string_view method, std::span<const Core::Value> arguments) {
-    return Deliver(GetComponentsInChildren<Component>(Inactive::Include), method, arguments);
+bool SceneObject::Send(std::string_view name, std::span<const Core::Value> arguments) {
+    bool received = false;
+    for (const Ref<Component>& receiver : GetComponents<Component>()) {
+        Component* component = receiver.Get();
+        if (!component) continue;
+        // The most derived method that takes these arguments, else one that takes none.
+        const Core::Method* chosen = nullptr;
+        for (const Core::Method* method : component->GetType().FindMethods(name)) {
+            const std::size_t count = method->Parameters().size();
+            if (count == arguments.size() || (count == 0 && (!chosen || chosen->Parameters().empty()))) chosen = method;
+        }
+        if (!chosen) continue;
+        received = true;
+        try {
+            chosen->Invoke(Core::Instance::Of(*component), arguments.first(chosen->Parameters().size()));
+        } catch (...) {
+            ReportHookError(*component);
+        }
+    }
+    return received;
 }
 
 void SceneObject::VisitActiveBehaviours(void (*visitor)(Behaviour&, void*), void* state) {
@@ -203,7 +201,7 @@ void SceneObject::VisitActiveBehaviours(void (*visitor)(Behaviour&, void*), void
 void SceneObject::Describe(Core::TypeBuilder<SceneObject>& type) {
     type.Name("Engine.SceneObject").Base<SceneItem>();
     type.Property("name", &SceneObject::Name, &SceneObject::SetName);
-    type.Property("active", &SceneObject::IsActiveSelf, &SceneObject::SetActive);
+    type.Property("active", &SceneObject::IsSwitchedOn, &SceneObject::SetActive);
     type.Method("SetActive", &SceneObject::SetActive, {"active"});
 }
 

@@ -32,6 +32,9 @@ public:
     /// A new, active object at the origin of `parent`, or of the world. Needs a running Loop.
     static Ref<SceneObject> Create(std::string name = "New Object", const Ref<Transform>& parent = {});
 
+    /// A new root object for a manager to live on: it survives scene loads, and has those flags of Hide.
+    static Ref<SceneObject> CreateHost(std::string name, int hiding);
+
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
 
@@ -45,11 +48,11 @@ public:
     int Layer() const { return layer_; }
     void SetLayer(int layer);
 
-    int HideFlags() const { return hideFlags_; }
-    void SetHideFlags(int flags) { hideFlags_ = flags; }
+    int Hiding() const { return hiding_; }
+    void SetHiding(int flags) { hiding_ = flags; }
 
     /// The object's own switch. The hooks of everything below it run inside the call, parents first.
-    bool IsActiveSelf() const { return activeSelf_; }
+    bool IsSwitchedOn() const { return switchedOn_; }
     void SetActive(bool active);
 
     /// Whether it and all its ancestors are switched on.
@@ -72,12 +75,9 @@ public:
         return existing ? existing : AddComponent<T>();
     }
 
-    /// Calls the described method `method` on every component of this object that has one, active or not, and tells
+    /// Calls the described method `name` on every component of this object that has one, active or not, and tells
     /// whether there was any. A method without parameters also receives a message with arguments.
-    bool Send(std::string_view method, std::span<const Core::Value> arguments = {});
-
-    /// Send, to this object and all its descendants.
-    bool Broadcast(std::string_view method, std::span<const Core::Value> arguments = {});
+    bool Send(std::string_view name, std::span<const Core::Value> arguments = {});
 
     /// See ForEachActiveBehaviour, which is the convenient form.
     void VisitActiveBehaviours(void (*visitor)(Behaviour&, void* state), void* state);
@@ -106,8 +106,8 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
-    int hideFlags_ = 0;
-    bool activeSelf_ = true;
+    int hiding_ = 0;
+    bool switchedOn_ = true;
     bool active_ = false;
     bool dormant_ = false;
     bool kept_ = false;

@@ -30,10 +30,6 @@ float Time::SmoothDelta() {
     return Clock::Current().smoothDelta;
 }
 
-double Time::SinceSceneLoad() {
-    return std::max(0.0, Now() - Clock::Current().sceneStart);
-}
-
 std::int64_t Time::FrameCount() {
     return Clock::Current().frame;
 }

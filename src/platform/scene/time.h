@@ -17,9 +17,6 @@ float RealDelta();
 /// Delta, evened out over the last few frames in a way that keeps their sum.
 float SmoothDelta();
 
-/// Scaled time since the current scene was loaded.
-double SinceSceneLoad();
-
 /// The number of the current frame; 0 before the first.
 std::int64_t FrameCount();
 

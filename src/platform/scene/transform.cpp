@@ -37,11 +37,6 @@ Vector3 Transform::WorldScale() const {
     return {Dot(axes[0].XYZ(), Right()), Dot(axes[1].XYZ(), Up()), Dot(axes[2].XYZ(), Forward())};
 }
 
-void Transform::LookAt(Vector3 target, Vector3 up) {
-    const Vector3 direction = (target - Position()).Normalized();
-    if (direction != Vector3()) SetRotation(Quaternion::LookAlong(direction, up));
-}
-
 void Transform::UpdateWorld() const {
     // A rotation reads back as it was set, but one that has drifted from unit length must not scale the object.
     world_ = Matrix4::Compose(localPosition_, localRotation_.Normalized(), localScale_);
@@ -129,12 +124,12 @@ Ref<Transform> Transform::Find(std::string_view path) const {
     return {};
 }
 
-int Transform::SiblingIndex() const {
+int Transform::PlaceInParent() const {
     const std::vector<Transform*>& siblings = Siblings();
     return static_cast<int>(std::ranges::find(siblings, this) - siblings.begin());
 }
 
-void Transform::SetSiblingIndex(int index) {
+void Transform::SetPlaceInParent(int index) {
     if (Owner().dying_) return;
     std::vector<Transform*>& siblings = Siblings();
     index = Clamp(index, 0, static_cast<int>(siblings.size()) - 1);

@@ -39,9 +39,6 @@ public:
     Vector3 Up() const { return Rotation() * Vector3::Up(); }
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
 
-    /// Turns forward toward a world position; does nothing when it is already there.
-    void LookAt(Vector3 target, Vector3 up = Vector3::Up());
-
     const Matrix4& LocalToWorld() const {
         if (stale_) UpdateWorld();
         return world_;
@@ -73,8 +70,8 @@ public:
     Ref<Transform> Find(std::string_view path) const;
 
     /// Its place among its parent's children, or among the roots. A place outside the range means the nearest end.
-    int SiblingIndex() const;
-    void SetSiblingIndex(int index);
+    int PlaceInParent() const;
+    void SetPlaceInParent(int index);
 
     static void Describe(Core::TypeBuilder<Transform>& type);
 

@@ -21,7 +21,7 @@ SceneItem& TreeBuilder::AddCopy(const SceneItem& original, SceneObject* parent) 
         SceneObject& copy = AddObject(source.name_, below);
         copy.tag_ = source.tag_;
         copy.layer_ = source.layer_;
-        copy.activeSelf_ = source.activeSelf_;
+        copy.switchedOn_ = source.switchedOn_;
         copier.Pair(source, copy);
         for (const std::unique_ptr<Component>& component : source.components_) {
             const bool isTransform = component.get() == &source.GetTransform();

@@ -149,7 +149,7 @@ void World::EndFrame() {
 
 void World::DestroyDue() {
     // By index: a teardown hook may add to the list.
-    for (std::size_t i = 0; i < doomed_.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < doomed_.size(); ++i) {
         SceneItem* item = doomed_[i].item.Get();
         if (item && Clock::Reached(Time::Now(), doomed_[i].time)) DestroyNow(*item);
     }

@@ -42,7 +42,7 @@ void ShowFPS::OnFrame() {
 void ShowFPS::OnDrawGui() {
     const float scale = Screen::Size().y / kDesignHeight;
     const Color target =
-        Lerp(ColorWarning, ColorNormal, _fps >= TargetFrame ? 1 : InverseLerp(LowFrame, TargetFrame, _fps));
+        Lerp(ColorWarning, ColorNormal, _fps >= TargetFrame ? 1 : ShareBetween(LowFrame, TargetFrame, _fps));
     _style.size = std::trunc(FontSize * scale);
     _style.color = Lerp(_style.color, target, Time::Delta() * kColorChangePerSecond);
     Place(scale);

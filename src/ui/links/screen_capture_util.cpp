@@ -29,7 +29,7 @@ std::shared_ptr<Texture> Photograph(Camera& camera, int width, int height) {
     const Redirection redirection(camera, std::make_shared<RenderTarget>(width, height));
     Graphics::Render(camera);
     std::shared_ptr<Texture> texture = Graphics::Read(*camera.target);
-    for (Color32& pixel : texture->Pixels()) pixel.a = 255;
+    for (ByteColor& pixel : texture->Pixels()) pixel.a = 255;
     texture->Apply();
     return texture;
 }

@@ -61,7 +61,7 @@ State& Current() {
 
 std::shared_ptr<Dictionary> ReadDictionary(LanguageEnum language) {
     const std::string path = NameOf(language) + "\\TextString";
-    const auto asset = Update::UResources::Load<Engine::TextAsset>(path);
+    const auto asset = Update::UResources::Load<Engine::TextFile>(path);
     if (!asset) throw Engine::AssetError(fmt::format("There is no dictionary {}", path));
 
     const Data::Json::JObjectPtr json = Data::Json::JObject::OptParse(asset->Text());

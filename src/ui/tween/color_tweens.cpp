@@ -68,9 +68,9 @@ void TweenColor::OnBegin() {
 void TweenColor::Describe(Core::TypeBuilder<TweenColor>& type) {
     using Core::TypeOf;
     type.Name("Tarn.UI.Tween.TweenColor").Base<Readable>();
-    type.Mark(
-        Util::RequireOneOfComponents({&TypeOf<Engine::Image>(), &TypeOf<Engine::RawImage>(), &TypeOf<Engine::Text>(),
-                                      &TypeOf<Engine::SpriteRenderer>(), &TypeOf<Engine::TextLabel>()}));
+    type.Mark(Util::RequireOneOfComponents({&TypeOf<Engine::Image>(), &TypeOf<Engine::TextureImage>(),
+                                            &TypeOf<Engine::Text>(), &TypeOf<Engine::SpriteRenderer>(),
+                                            &TypeOf<Engine::TextLabel>()}));
 }
 REGISTER_TYPE(TweenColor);
 

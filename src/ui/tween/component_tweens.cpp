@@ -12,7 +12,7 @@ template <class TTween>
 Ref<TTween> BeginShare(const Ref<TTween>& tween, const Ref<SceneObject>& object, float to, float duration,
                        const CurvePtr& curve = nullptr) {
     tween->BindTo(object);
-    tween->PlayTo(Engine::Clamp01(to), duration, curve);
+    tween->PlayTo(Engine::ClampUnit(to), duration, curve);
     return tween;
 }
 
@@ -135,8 +135,8 @@ void TweenText::OnHandedOut() {
 
 void TweenText::OnEditorValidate() {
     OnCreate();
-    From = Engine::Clamp01(From);
-    To = Engine::Clamp01(To);
+    From = Engine::ClampUnit(From);
+    To = Engine::ClampUnit(To);
 }
 
 void TweenText::Describe(Core::TypeBuilder<TweenText>& type) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/audio/audio_source.h"
-#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/slider.h"
 #include "platform/canvas/text.h"
+#include "platform/canvas/ui_group.h"
 #include "ui/tween/tween_base_of.h"
 
 // The tweens of one number of one component; without that component they write nothing.
@@ -33,7 +33,7 @@ public:
     static void Describe(Core::TypeBuilder<TweenAlpha>& type);
 };
 
-class TweenCanvasGroupAlpha : public Readable<TweenCompanionBase<Engine::CanvasGroup>> {
+class TweenCanvasGroupAlpha : public Readable<TweenCompanionBase<Engine::UiGroup>> {
 public:
     static Ref<TweenCanvasGroupAlpha> Begin(const Ref<TweenCanvasGroupAlpha>& tween,
                                             const Ref<Engine::SceneObject>& object, float to, float duration,

@@ -34,7 +34,7 @@ inline constexpr Forms<TweenAlpha> Alpha;
 inline constexpr Forms<TweenScrollbar> Scrollbar;
 inline constexpr Forms<TweenSlider> Slider;
 inline constexpr Forms<TweenVolume> Volume;
-inline constexpr FormsForEach<TweenColor, Engine::Image, Engine::RawImage, Engine::Text, Engine::SpriteRenderer,
+inline constexpr FormsForEach<TweenColor, Engine::Image, Engine::TextureImage, Engine::Text, Engine::SpriteRenderer,
                               Engine::TextLabel>
     Color;
 

@@ -52,8 +52,8 @@ float TweenBase::Advance() {
     if (progress >= 1) reached_ = Reached::End;
     if (progress <= 0) reached_ = Reached::Start;
 
-    const float eased = TweenEaseUtil::EasingFromType(EaseType, 0, 1, Engine::Clamp01(progress));
-    if (Curve == DefaultCurve()) return Engine::Clamp01(eased);  // All that the straight line does.
+    const float eased = TweenEaseUtil::EasingFromType(EaseType, 0, 1, Engine::ClampUnit(progress));
+    if (Curve == DefaultCurve()) return Engine::ClampUnit(eased);  // All that the straight line does.
     return Curve ? Curve->Evaluate(eased) : eased;
 }
 
@@ -86,7 +86,7 @@ void TweenBase::CountRun() {
 }
 
 void TweenBase::SetSchedule(float schedule) {
-    RunTime = Engine::Clamp01(schedule) * Duration;
+    RunTime = Engine::ClampUnit(schedule) * Duration;
     TweenUpdate();
 }
 
@@ -115,7 +115,7 @@ void TweenBase::FixedStepBehaviour() {
 void TweenBase::UpdateIf(UI::Tween::UpdateType pass) {
     if (!IsPlaying || IsInGroup || updateType_ != pass) return;
     const Engine::SceneObject* target = Target().Get();
-    if (target && target->IsActiveSelf()) TweenUpdate();
+    if (target && target->IsSwitchedOn()) TweenUpdate();
 }
 
 void TweenBase::Play() {

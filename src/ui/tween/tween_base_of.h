@@ -105,7 +105,7 @@ protected:
 template <class TComponent>
 class TweenFloatBase : public TweenBaseOf<float, TComponent> {
 public:
-    float Evaluate(float factor) override { return Mix(this->From, this->To, Engine::Clamp01(factor)); }
+    float Evaluate(float factor) override { return Mix(this->From, this->To, Engine::ClampUnit(factor)); }
 };
 
 /// Colour and vector tweens follow a factor that overshoots.

@@ -58,9 +58,9 @@ float Linear(float from, float to, float delta) {
 }
 
 float Spring(float from, float to, float delta) {
-    const float t = Engine::Clamp01(delta);
+    const float t = Engine::ClampUnit(delta);
     const float wobble = std::sin(Engine::kPi * t * (0.2F + 2.5F * t * t * t)) * std::pow(1 - t, 2.2F);
-    return Engine::LerpUnclamped(from, to, (wobble + t) * (1 + 1.2F * (1 - t)));
+    return Engine::Extrapolate(from, to, (wobble + t) * (1 + 1.2F * (1 - t)));
 }
 
 float Clerp(float from, float to, float delta) {

@@ -58,7 +58,7 @@ float Clerp(float from, float to, float delta);
 template <Engine::Ease Shape>
 float Along(float from, float to, float delta) {
     const float progress = Engine::Eased(Shape, delta);
-    return progress == 1 ? to : Engine::LerpUnclamped(from, to, progress);
+    return progress == 1 ? to : Engine::Extrapolate(from, to, progress);
 }
 
 inline constexpr auto& EaseInQuad = Along<Engine::Ease::InQuad>;

@@ -16,7 +16,7 @@ public:
     /// Makes members of the tweens on its object and the active objects below, except the groups on its own object.
     void FindTweenComponents();
 
-    float Evaluate(float factor) const { return Mix(From, To, Engine::Clamp01(factor)); }
+    float Evaluate(float factor) const { return Mix(From, To, Engine::ClampUnit(factor)); }
     void TweenUpdate() override;
     void SetValue(float value) override;
 

@@ -24,7 +24,7 @@ Ref<TweenManager> TweenManager::Ins() {
     if (!instance) instance = Engine::FindComponent<TweenManager>();
     if (!instance && !Loop::Current().IsQuitting()) {
         const Ref<Engine::SceneObject> object = Engine::SceneObject::Create("TweenManager");
-        object->SetHideFlags(Engine::Hide::kEntirely);
+        object->SetHiding(Engine::Hide::kEntirely);
         instance = object->AddComponent<TweenManager>();
     }
     return instance;

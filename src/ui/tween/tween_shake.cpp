@@ -58,7 +58,7 @@ Vector3 TweenShake::Start::Shaken(Vector3 power, float halfWaves) const {
 
 void TweenShake::SetValue(float value) {
     if (!ShakeArgs || !shaken_) return;
-    const float amplitude = Engine::Clamp01(value);
+    const float amplitude = Engine::ClampUnit(value);
     const float halfWaves = static_cast<float>(ShakeArgs->Count) * NowFactor;
     if (_startPos && ShakeArgs->ShakePos)
         shaken_->SetPosition(_startPos->Shaken(ShakeArgs->PowerPos * amplitude, halfWaves));

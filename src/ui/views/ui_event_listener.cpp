@@ -82,7 +82,7 @@ void UIEventListener::OnScroll(const PointerEvent& data) {
 void UIEventListener::PassOn(const PointerEvent& data, bool onlyOne,
                              const std::function<bool(SceneObject&)>& deliver) const {
     const Passing self(Owner());
-    for (const Engine::PointerHit& hit : Engine::UiEvents::RaycastAll(data.position)) {
+    for (const Engine::PointerHit& hit : Engine::UiEvents::HitsAt(data.position)) {
         if (!hit.object || hit.object == data.hit.object || Passing::Includes(*hit.object)) continue;
 
         // The receiver may pass it on through the listener of another object.

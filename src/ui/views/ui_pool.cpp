@@ -124,7 +124,7 @@ Ref<SceneObject> UIPool::Load(std::string_view path) {
 void UIPool::CaculateSortOrder() {
     int order = ThisCanvas()->SortingOrder();
     for (const Ref<UIBehaviour>& view : ShowList) {
-        if (!view || !view->Owner().IsActiveSelf() || !view->Canvas()) continue;
+        if (!view || !view->Owner().IsSwitchedOn() || !view->Canvas()) continue;
         view->Canvas()->SetOverrideSorting(true);
         view->Canvas()->SetSortingLayer(ThisCanvas()->GetSortingLayer());
         view->Canvas()->SetSortingOrder(order);

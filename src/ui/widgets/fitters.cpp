@@ -21,7 +21,7 @@ void CameraSizeFitter::Fit() const {
     if (!camera) return;
     const float needed = std::int64_t{width} * Engine::Screen::Height();
     const float available = std::int64_t{height} * Engine::Screen::Width();
-    camera->orthographicSize = available > 0 ? std::max(size, size * (needed / available)) : size;
+    camera->halfViewHeight = available > 0 ? std::max(size, size * (needed / available)) : size;
 }
 
 void CameraSizeFitter::Describe(Core::TypeBuilder<CameraSizeFitter>& type) {

@@ -16,7 +16,7 @@ constexpr std::array<std::array<float, UiMesh::kIndicesPerQuad>, 4> kShares{{
 
 }  // namespace
 
-void Gradient::ModifyMesh(UiMesh& mesh) {
+void Gradient::Reshape(UiMesh& mesh) {
     if (!IsActive() || mesh.vertices.empty()) return;
     const auto& shares = kShares[Core::CheckIndex(static_cast<int>(Type), kShares.size())];
     std::vector<Engine::FlatVertex> vertices;
@@ -32,7 +32,7 @@ void Gradient::ChangeColor(std::vector<Engine::FlatVertex>& vertices, std::size_
     const Color old = vertices[index].color.ToColor();
     Color blended = BlendColor(old, color, BlendMode);
     if (UseGraphicAlpha) blended.a *= old.a;
-    vertices[index].color = Engine::Color32::From(blended);
+    vertices[index].color = Engine::ByteColor::From(blended);
 }
 
 Color Gradient::BlendColor(Color oldColor, Color newColor, ColorBlendMode mode) {

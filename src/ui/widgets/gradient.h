@@ -16,14 +16,14 @@ public:
     /// How the shade meets the graphic's own colour, in all four channels.
     enum class ColorBlendMode { Override = 0, Additive = 1, Multiply = 2 };
 
-    void ModifyMesh(Engine::UiMesh& mesh) override;
+    void Reshape(Engine::UiMesh& mesh) override;
 
     static void Describe(Core::TypeBuilder<Gradient>& type);
 
     GradientType Type = GradientType::Vertical;
     ColorBlendMode BlendMode = ColorBlendMode::Override;
-    Engine::Color32 StartColor{255, 255, 255, 255};
-    Engine::Color32 EndColor{0, 0, 0, 255};
+    Engine::ByteColor StartColor{255, 255, 255, 255};
+    Engine::ByteColor EndColor{0, 0, 0, 255};
     bool UseGraphicAlpha = true;  ///< Whether the result is multiplied by the graphic's alpha.
 
 private:

@@ -124,12 +124,12 @@ bool ScrollLoop::UpdateEndPos() {
 }
 
 void ScrollLoop::MoveToEnd(Transform& child, int index) {
-    child.SetSiblingIndex(totleCacheCount - 1);
+    child.SetPlaceInParent(totleCacheCount - 1);
     SetItemPos(child, index);
 }
 
 void ScrollLoop::MoveToBegin(Transform& child, int index) {
-    child.SetSiblingIndex(0);
+    child.SetPlaceInParent(0);
     SetItemPos(child, index);
 }
 

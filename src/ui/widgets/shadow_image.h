@@ -6,7 +6,7 @@
 /// shadow in canvas units. It does so even while it is disabled.
 class ShadowImage : public Engine::WithUiRect<Engine::MeshEffect> {
 public:
-    void ModifyMesh(Engine::UiMesh& mesh) override;
+    void Reshape(Engine::UiMesh& mesh) override;
 
     static void Describe(Core::TypeBuilder<ShadowImage>& type);
 };

@@ -35,7 +35,7 @@ void TypewritingEffect::OnFrame() {
     Invalidate();
 }
 
-void TypewritingEffect::ModifyMesh(Engine::UiMesh& mesh) {
+void TypewritingEffect::Reshape(Engine::UiMesh& mesh) {
     mesh.ReadTriangles(vertexList);
     SetTextVertex();
     mesh.SetTriangles(vertexList);

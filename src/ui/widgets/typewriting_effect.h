@@ -20,7 +20,7 @@ public:
     /// True from the start until one step after the last character.
     bool isShowing() const { return isShowing_; }
 
-    void ModifyMesh(Engine::UiMesh& mesh) override;
+    void Reshape(Engine::UiMesh& mesh) override;
     void OnLoaded() override;
     void OnActivate() override;
     void OnFrame() override;

@@ -50,7 +50,7 @@ void StarGroups::SetValue(int value) {
 }
 
 void StarGroups::OnClickStar(const Engine::Button& button) {
-    SetValue(button.GetTransform().SiblingIndex() + 1);
+    SetValue(button.GetTransform().PlaceInParent() + 1);
 }
 
 void StarGroups::Describe(Core::TypeBuilder<StarGroups>& type) {

@@ -1,7 +1,6 @@
 #include "vek/stage/arrow_animator.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "platform/animation/tweens.h"
 
@@ -36,7 +35,7 @@ void ArrowAnimator::Stretch(float share) const {
         const Ref<Transform> parent = placement.Parent();
         const Vector3 tip = parent ? parent->PointToLocal(end->Position()) : end->Position();
         const Vector2 span = (tip - placement.LocalPosition()).XY();
-        placement.SetLocalEuler({0, 0, std::atan2(span.y, span.x) * 180 / std::numbers::pi_v<float>});
+        placement.SetLocalEuler({0, 0, std::atan2(span.y, span.x) * kRadToDeg});
         length = placement.PointToLocal(end->Position()).x;
     }
     arrow->GetUiRect().SetWidth(length * share);

@@ -1,6 +1,5 @@
 #include "vek/stage/asset.h"
 
-#include <charconv>
 #include <filesystem>
 
 #include <fmt/core.h>
@@ -8,6 +7,7 @@
 #include "foundation/util/string_extension.h"
 #include "platform/assets/resources.h"
 #include "platform/core/file.h"
+#include "platform/net/url.h"
 #include "platform/scene/scene_object.h"
 
 namespace Vek::Stage {
@@ -16,30 +16,17 @@ namespace {
 namespace fs = std::filesystem;
 using Engine::Sound;
 using Engine::Sprite;
-using Engine::TextAsset;
+using Engine::TextFile;
 using Engine::Texture;
-
-constexpr std::string_view kFileScheme = "file://";
-
-std::string Unescape(std::string_view text) {
-    std::string plain;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        unsigned char code = 0;
-        const char* digits = text.data() + i + 1;
-        const bool escaped = text[i] == '%' && i + 2 < text.size() &&
-                             std::from_chars(digits, digits + 2, code, 16).ptr == digits + 2 && code != 0;
-        plain += escaped ? static_cast<char>(code) : text[i];
-        if (escaped) i += 2;
-    }
-    return plain;
-}
+using Engine::Url::kFileScheme;
 
 /// A plain path is taken letter for letter. So is an address, unless only its unescaped form names a file.
 fs::path LocalPath(const std::string& path) {
     if (!path.starts_with(kFileScheme)) return path;
     const std::string rest = path.substr(kFileScheme.size());
+    const std::string unescaped = Engine::Url::UnescapePath(rest);
     std::error_code ignored;
-    return !fs::exists(rest, ignored) && fs::exists(Unescape(rest), ignored) ? Unescape(rest) : rest;
+    return !fs::exists(rest, ignored) && fs::exists(unescaped, ignored) ? unescaped : rest;
 }
 
 template <class Decode>
@@ -111,13 +98,13 @@ std::optional<Core::Bytes> Asset::SendWwW() const {
 
 std::optional<Core::Bytes> Asset::LoadBytes() const {
     if (isLocalFile_) return SendWwW();
-    if (const auto text = Resource<TextAsset>()) return text->Bytes();
+    if (const auto text = Resource<TextFile>()) return text->Bytes();
     return {};
 }
 
 std::optional<std::string> Asset::LoadText() const {
     if (loadedRes_) return {};
-    if (auto bytes = LoadBytes()) return TextAsset(std::move(*bytes)).Text();
+    if (auto bytes = LoadBytes()) return TextFile(std::move(*bytes)).Text();
     return {};
 }
 

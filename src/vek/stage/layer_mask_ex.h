@@ -5,7 +5,7 @@
 namespace Vek::Stage::LayerMaskEx {
 
 /// Whether the mask holds the layer that the low five bits of `layer` name.
-constexpr bool Include(Engine::LayerMask mask, int layer) {
+constexpr bool Include(Engine::LayerSet mask, int layer) {
     return mask.Has(layer);
 }
 

@@ -17,7 +17,7 @@ void Notify(const SceneObject& instance, void (ISpawnAble::*hook)()) {
 Ref<SceneObject> Pool::Spawn(const Ref<Transform>& parent) {
     const Ref<SceneObject> instance = TakeOrClone();
     instance->GetTransform().SetParent(parent);
-    if (Template->IsActiveSelf()) {
+    if (Template->IsSwitchedOn()) {
         instance->SetActive(true);
         Notify(*instance, &ISpawnAble::OnSpawn);
     }

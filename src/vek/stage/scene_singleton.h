@@ -12,10 +12,8 @@ public:
     /// Made on first use, and again if it has been destroyed.
     static Core::Ref<T> Ins() {
         if (!Instance) {
-            const auto host = Engine::SceneObject::Create(Core::TypeOf<T>().Name());
-            host->SetHideFlags(Engine::Hide::kEntirely);
+            const auto host = Engine::SceneObject::CreateHost(Core::TypeOf<T>().Name(), Engine::Hide::kEntirely);
             Instance = host->template AddComponent<T>();
-            host->KeepAcrossLoads();
         }
         return Instance;
     }

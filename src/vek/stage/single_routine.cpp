@@ -5,12 +5,7 @@ namespace Vek::Stage {
 using namespace Engine;
 
 Ref<SingleRoutine> SingleRoutine::Ins() {
-    if (!ins_) {
-        const Ref<SceneObject> host = SceneObject::Create(Core::TypeOf<SingleRoutine>().Name());
-        host->SetHideFlags(Hide::kFromHierarchy);
-        host->KeepAcrossLoads();
-        ins_ = host->AddComponent<SingleRoutine>();
-    }
+    if (!ins_) ins_ = SceneObject::CreateHost("SingleRoutine", Hide::kFromHierarchy)->AddComponent<SingleRoutine>();
     return ins_;
 }
 

@@ -12,11 +12,11 @@ public:
     static void Describe(Core::TypeBuilder<UVAnimator>& type);
 
 protected:
-    void OnBegin() override { image_ = GetComponent<Engine::RawImage>(); }
+    void OnBegin() override { image_ = GetComponent<Engine::TextureImage>(); }
     void OnFrame() override;
 
 private:
-    Core::Ref<Engine::RawImage> image_;
+    Core::Ref<Engine::TextureImage> image_;
 };
 
 }  // namespace Vek::Stage

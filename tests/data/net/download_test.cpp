@@ -69,7 +69,7 @@ TEST_F(DownloadTest, ConvertsToTheTypeAskedFor) {
     EXPECT_EQ(Fetch<Core::Bytes>({"\0\xFF", 2}), (Core::Bytes{0, 0xFF}));
     EXPECT_EQ(Fetch<std::shared_ptr<Engine::Texture>>(png).value()->Width(), 5);
     const auto bundle = Fetch<std::shared_ptr<Engine::Bundle>>(Testing::ZipFile({{"a.txt", ""}})).value();
-    EXPECT_TRUE(bundle->Load("a", Core::TypeOf<Engine::TextAsset>()));
+    EXPECT_TRUE(bundle->Load("a", Core::TypeOf<Engine::TextFile>()));
     EXPECT_EQ(Fetch<Prize>(Stored(Prize{7})).value().coins, 7);
     EXPECT_EQ(Fetch<std::shared_ptr<Prize>>(Stored(Prize{8})).value()->coins, 8);
 }

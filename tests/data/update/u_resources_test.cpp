@@ -10,7 +10,7 @@ namespace Tarn::Update {
 namespace {
 
 using Engine::Asset;
-using Engine::TextAsset;
+using Engine::TextFile;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -18,7 +18,7 @@ using testing::IsEmpty;
 constexpr const char* kDigestOfMain = "fad58de7366495db4650cfefac2fcd61";
 
 std::string TextOf(const std::shared_ptr<Asset>& asset) {
-    return asset ? dynamic_cast<TextAsset&>(*asset).Text() : "none";
+    return asset ? dynamic_cast<TextFile&>(*asset).Text() : "none";
 }
 
 class UResourcesTest : public Testing::EngineTest {
@@ -98,7 +98,7 @@ TEST_F(UResourcesTest, TheCacheLastsForOneScene) {
 
 TEST_F(UResourcesTest, RequestsForOnePathShareALoadAndAreAnsweredInOrder) {
     const auto file = WriteBundle("UI/main.asset", {{"Main.txt", "new"}});
-    UResources::LoadAsync<TextAsset>("/UI\\Main.asset", Listen("1 "));
+    UResources::LoadAsync<TextFile>("/UI\\Main.asset", Listen("1 "));
     std::filesystem::remove(file);
     UResources::LoadAsync("UI/Main", Listen("2 "));
     EXPECT_THAT(heard, IsEmpty());

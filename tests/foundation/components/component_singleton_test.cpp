@@ -13,7 +13,7 @@ using ComponentSingletonTest = Testing::EngineTest;
 TEST_F(ComponentSingletonTest, IsCreatedHiddenOnceSurvivesLoadsAndIsGoneAfterQuit) {
     const Ref<Keeper> keeper = Keeper::Ins();
     EXPECT_EQ(keeper->Owner().Name(), "Keeper");
-    EXPECT_EQ(keeper->Owner().HideFlags(), 61);
+    EXPECT_EQ(keeper->Owner().Hiding(), 61);
 
     LoadSceneText("objects: []");
     EXPECT_EQ(Keeper::Ins(), keeper);

@@ -23,13 +23,13 @@ protected:
 
     /// A player that takes a step every other frame.
     GIFPlay& Load(const std::string& settings) {
-        LoadCanvas("    - {name: Film, components: [@(0, 0, 300, 300), RawImage, {GIFPlay: {m_frameCount: 10, " +
+        LoadCanvas("    - {name: Film, components: [@(0, 0, 300, 300), TextureImage, {GIFPlay: {m_frameCount: 10, " +
                    settings + "}}]}");
         return *Find<GIFPlay>("Film");
     }
 
     std::string Shown() {
-        const std::shared_ptr<Texture>& texture = Find<RawImage>("Film")->GetTexture();
+        const std::shared_ptr<Texture>& texture = Find<TextureImage>("Film")->GetTexture();
         return texture ? Testing::AsText(*texture)[0] : "";
     }
 

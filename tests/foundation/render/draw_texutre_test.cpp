@@ -100,7 +100,7 @@ TEST(DrawTexutreTest, CurveBendsSmoothlyThroughItsPoints) {
 TEST(DrawTexutreTest, TruncatesColoursAndAddsMipmapsOnRequest) {
     Texture texture(1, 1);
     Clear(texture, {0.5F, 2, -1, 0.999F});
-    EXPECT_EQ(texture.Pixel(0, 0), (Engine::Color32{127, 255, 0, 254}));
+    EXPECT_EQ(texture.Pixel(0, 0), (Engine::ByteColor{127, 255, 0, 254}));
     EXPECT_FALSE(texture.mipmaps);
     UpdateMinmap = true;
     Clear(texture);

@@ -72,7 +72,7 @@ TEST(ByteExtensionTest, SaveReplacesTheFileButCreatesNoFolder) {
 
 TEST(ByteExtensionTest, StreamWorksOnTheArrayItselfAndCannotGrow) {
     Bytes bytes{1, 2, 3};
-    Core::MemoryStream stream = ToMemoryStream(bytes);
+    Core::ByteStream stream = ToMemoryStream(bytes);
     EXPECT_EQ(stream.Read(1), Bytes{1});
     stream.Write(Bytes{9});
     EXPECT_THROW(stream.Write(Bytes{7, 7}), Core::NotSupportedError);

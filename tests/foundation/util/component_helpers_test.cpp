@@ -134,7 +134,7 @@ objects:
 
 TEST_F(ComponentHelpersTest, AgentArrivesHalfAUnitEarly) {
     NavAgent& agent = *Spawn<NavAgent>();
-    agent.stoppingDistance = 1;
+    agent.arrivalRadius = 1;
     agent.destination = Vector3(1.6F, 0, 0);
     EXPECT_FALSE(NavAgentExtension::IsArrive(agent));
     agent.GetTransform().SetPosition({0.2F, 0, 0});

@@ -59,7 +59,7 @@ TEST_F(SceneHelpersTest, AChainOfChildrenKeepsEmptyNamesAndStaysAtTheOrigin) {
 }
 
 TEST_F(SceneHelpersTest, TheLastLayerWorksLikeAnyOther) {
-    const LayerMask mask = LayerUtil::Create(std::vector{2, -1});
+    const LayerSet mask = LayerUtil::Create(std::vector{2, -1});
     SceneObjectExtension::SetLayerRecursion(*top, mask);
     const SceneObject& hidden = top->GetTransform().Find("Hidden/Hand")->Owner();
     EXPECT_EQ(hidden.Layer(), 31);

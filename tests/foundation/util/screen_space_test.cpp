@@ -21,7 +21,7 @@ protected:
     Core::Ref<Engine::Camera> AddCamera(float size) {
         auto camera = Spawn<Engine::Camera>();
         camera->orthographic = true;
-        camera->orthographicSize = size;
+        camera->halfViewHeight = size;
         return camera;
     }
 };
@@ -33,7 +33,7 @@ TEST_F(ScreenSpaceTest, MeasuresOnFirstUseAndThenOnlyWhenAsked) {
     EXPECT_FLOAT_EQ(CameraExtension::PixelsPerUnit(*camera), 100);
     EXPECT_FLOAT_EQ(CameraExtension::UnitsPerPixel(*camera), 0.01f);
 
-    camera->orthographicSize = 20;
+    camera->halfViewHeight = 20;
     Step();
     EXPECT_THAT(S::WorldSpaceSize(), IsAt(9, 16));
     S::SetLockRadio(false);

@@ -7,14 +7,14 @@
 namespace Tarn::Util::TextureUtil {
 namespace {
 
-using Engine::Color32;
+using Engine::ByteColor;
 using testing::Each;
 using testing::ElementsAre;
 
-constexpr Color32 kClear{};
-constexpr Color32 kRed{255, 0, 0, 255};
-constexpr Color32 kBlue{0, 0, 255, 255};
-constexpr Color32 kFaintRed{255, 0, 0, 51};
+constexpr ByteColor kClear{};
+constexpr ByteColor kRed{255, 0, 0, 255};
+constexpr ByteColor kBlue{0, 0, 255, 255};
+constexpr ByteColor kFaintRed{255, 0, 0, 51};
 
 TEST(TextureUtil, BlendsAllFourChannelsAndLeavesApplyingToTheCaller) {
     Texture canvas(4, 1);
@@ -29,7 +29,7 @@ TEST(TextureUtil, BlendsAllFourChannelsAndLeavesApplyingToTheCaller) {
     EXPECT_THAT(DrawTextureTrans(9, 9, 0, 1, canvas, stamp).Pixels(), Each(kBlue));
 
     DrawTextureTrans(1, 0, 3, 1, canvas, stamp);
-    EXPECT_THAT(canvas.Pixels(), ElementsAre(kBlue, kRed, Color32{51, 0, 204, 214}, kBlue));
+    EXPECT_THAT(canvas.Pixels(), ElementsAre(kBlue, kRed, ByteColor{51, 0, 204, 214}, kBlue));
     EXPECT_EQ(canvas.Revision(), revision + 1);
 }
 

@@ -10,7 +10,7 @@ namespace Tarn::Util {
 namespace {
 
 using namespace ColorExtension;
-using Engine::Color32;
+using Engine::ByteColor;
 using Engine::Quaternion;
 using Engine::Rect;
 
@@ -41,7 +41,7 @@ TEST(ColorExtension, NumbersAndTextsTruncateWithoutClamping) {
 }
 
 TEST(ColorExtension, SetHtmlKeepsAlphaAndRefusesShortText) {
-    EXPECT_EQ(Color32::From(SetHtml({0, 0, 0, 0.2f}, "#FF#8001cc")), (Color32{255, 128, 1, 51}));
+    EXPECT_EQ(ByteColor::From(SetHtml({0, 0, 0, 0.2f}, "#FF#8001cc")), (ByteColor{255, 128, 1, 51}));
     for (const char* text : {"#f80", "12345g", ""}) EXPECT_THROW((void)SetHtml({}, text), Core::FormatError) << text;
 }
 

@@ -48,7 +48,7 @@ objects:
   - name: Rocket
     rotation: [0, 90, 0]
     components:
-      - RigidBody: {useGravity: false, mass: 2}
+      - RigidBody: {feelsGravity: false, mass: 2}
       - RigidBodyForceComponent: {force: [0, 0, 6], relative: true}
       - RigidBodyForceComponent: {force: [0, 0, 0.1], mode: VelocityChange}
   - components: [RigidBodyForceComponent: {force: [1, 0, 0]}]

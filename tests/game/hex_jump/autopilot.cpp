@@ -25,7 +25,7 @@ constexpr float kLookDown = 6;
 
 bool IsOverIntactTile(Vector3 point) {
     const Ray down{point + Vector3::Up(), -Vector3::Up()};
-    const auto hit = Physics::CastRay(down, kLookDown, LayerMask::Of(Layers::IndexOf("Tile")));
+    const auto hit = Physics::CastRay(down, kLookDown, LayerSet::Of(Layers::IndexOf("Tile")));
     const Ref<Cell> tile = hit ? hit->collider->GetComponent<Cell>() : nullptr;
     return tile && !tile->IsDestroying();
 }

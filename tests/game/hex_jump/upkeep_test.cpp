@@ -17,7 +17,8 @@ std::size_t HeapInUse() {
 
 TEST_F(UpkeepTest, DrawnFramesAllocateNothingWhileNothingIsCreated) {
     Rehearse(19);
-    for (const auto& [place, tile] : Round().hexGrid->grids.back()) tile->GetComponent<Game::HexJump::Cell>()->Active = false;
+    for (const auto& [place, tile] : Round().hexGrid->grids.back())
+        tile->GetComponent<Game::HexJump::Cell>()->Active = false;
     for (const auto& character : Round().characters) character->GetComponent<Runner>()->moveFactor = 0.01F;
     Play(3s);
     Screenshot::StartDrawing();

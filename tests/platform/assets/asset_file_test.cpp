@@ -40,7 +40,7 @@ struct Bell : Behaviour {
 
     Metal metal = Metal::Tin;
     Color tint;
-    LayerMask mask;
+    LayerSet mask;
     std::vector<Link> links;
     std::shared_ptr<Link> rope;
     Ref<Bell> spare;
@@ -96,7 +96,7 @@ TEST_F(AssetFileTest, ACloneHasTheTemplatesValuesAndItsReferencesPointIntoItself
     bell->onPull.Raise(2);
 
     EXPECT_EQ(bell->metal, Metal::Gold);
-    EXPECT_EQ(Color32::From(bell->tint), (Color32{255, 0, 0, 128}));
+    EXPECT_EQ(ByteColor::From(bell->tint), (ByteColor{255, 0, 0, 128}));
     EXPECT_EQ(bell->mask.value, 0b110);
     EXPECT_EQ(bell->recipe, Resources::Load<Recipe>("Bronze"));
     EXPECT_EQ(bell->links.at(0).to->Owner().Path(), "/Tower(Clone)/Top");
@@ -104,8 +104,8 @@ TEST_F(AssetFileTest, ACloneHasTheTemplatesValuesAndItsReferencesPointIntoItself
     EXPECT_EQ(bell->rope->to, &bell->GetTransform());
     EXPECT_EQ(original->rope->to, &original->GetTransform());
     EXPECT_EQ(bell->rung, 2);
-    EXPECT_FALSE(bell->links[0].to->Owner().IsActiveSelf());
-    EXPECT_TRUE(original->links[0].to->Owner().IsActiveSelf());
+    EXPECT_FALSE(bell->links[0].to->Owner().IsSwitchedOn());
+    EXPECT_TRUE(original->links[0].to->Owner().IsSwitchedOn());
 }
 
 TEST_F(AssetFileTest, ASceneOverridesATemplateWithoutChangingIt) {
@@ -153,10 +153,10 @@ TEST_F(AssetFileTest, AFaultNamesFileLineAndFieldAndLeavesTheCurrentSceneAlone) 
 TEST_F(AssetFileTest, APathCannotReachOutsideTheAssetFolder) {
     const std::filesystem::path secret = dataFolder.Write("secret.txt", "hidden");
     WriteAsset("Texts/note.txt", "open");
-    EXPECT_EQ(Resources::Load<TextAsset>("Props/../Texts/note")->Text(), "open");
+    EXPECT_EQ(Resources::Load<TextFile>("Props/../Texts/note")->Text(), "open");
 
     for (const std::string& path : {secret.string(), "../" + dataFolder.Path().filename().string() + "/secret"}) {
-        EXPECT_EQ(Resources::Load<TextAsset>(path), nullptr) << path;
+        EXPECT_EQ(Resources::Load<TextFile>(path), nullptr) << path;
     }
     EXPECT_THAT(log.TakeErrors(), testing::Not(testing::IsEmpty()));
 }

@@ -20,7 +20,7 @@ TEST_F(BundleTest, ServesAssetsAndScenesWhileOpenAndWhatWasLoadedOutlivesIt) {
         {"Own.yaml", "object: {name: Bundled}"},
         {"Scenes/Winter.yaml", "objects: [{template: UI/Main}]"},
     })));
-    EXPECT_EQ(bundle->Load("main", Core::TypeOf<TextAsset>()), nullptr);
+    EXPECT_EQ(bundle->Load("main", Core::TypeOf<TextFile>()), nullptr);
     auto main = std::static_pointer_cast<Template>(bundle->Load("main", Core::TypeOf<Template>()));
     Scenes::LoadNow("Winter");
     EXPECT_TRUE(FindObject("Bundled") && FindObject("Built in"));

@@ -1,10 +1,10 @@
 #include "platform/canvas/button.h"
-#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/input_field.h"
 #include "platform/canvas/recycling_scroller.h"
 #include "platform/canvas/toggle.h"
 #include "platform/canvas/ui_events.h"
+#include "platform/canvas/ui_group.h"
 #include "platform/scene/time.h"
 #include "support/canvas_test.h"
 #include "support/player.h"
@@ -20,7 +20,7 @@ using ControlsTest = Testing::CanvasTest;
 TEST_F(ControlsTest, AButtonRunsItsBindingAndShowsItsStateWhileTimeStandsStill) {
     LoadCanvas(R"(
     - name: Form
-      components: [@(0, 0, 400, 400), CanvasGroup]
+      components: [@(0, 0, 400, 400), UiGroup]
       children:
         - name: Go
           components:
@@ -34,12 +34,12 @@ TEST_F(ControlsTest, AButtonRunsItsBindingAndShowsItsStateWhileTimeStandsStill) 
         Play(0.2s);
         return Find<Image>("Go")->Tint();
     };
-    Find<CanvasGroup>("Form")->SetInteractable(false);
+    Find<UiGroup>("Form")->SetInteractable(false);
     Player::Click({150, 120});
     EXPECT_EQ(settledTint(), StateColors().disabled);
     EXPECT_FALSE(FindObject("Lamp"));
 
-    Find<CanvasGroup>("Form")->SetInteractable(true);
+    Find<UiGroup>("Form")->SetInteractable(true);
     EXPECT_EQ(settledTint(), StateColors().highlighted);
     Player::Press({150, 120});
     EXPECT_EQ(settledTint(), StateColors().pressed);
@@ -75,7 +75,7 @@ TEST_F(ControlsTest, AGroupKeepsOneToggleOn) {
 TEST_F(ControlsTest, ASliderFollowsPointerAndKeysWithinItsRange) {
     LoadCanvas(R"(
     - name: Slider
-      components: [@(100, 100, 200, 20), Image, Slider: {value: 5, maxValue: 10, wholeNumbers: true, fill: $fill}]
+      components: [@(100, 100, 200, 20), Image, Slider: {value: 5, maxValue: 10, integersOnly: true, fill: $fill}]
       children: [{id: fill, name: Fill, components: [UiRect: {stretch: true}, Image]}]
 )");
     const Ref<Slider> slider = Find<Slider>("Slider");
@@ -104,7 +104,7 @@ TEST_F(ControlsTest, AnInputFieldEditsWholeCharactersAndKeepsTheCaretInSight) {
 )");
     const Ref<InputField> field = Find<InputField>("Field");
     std::vector<std::string> ended;
-    field->onEndEdit.Add([&](const std::string& text) { ended.push_back(text); });
+    field->onEdited.Add([&](const std::string& text) { ended.push_back(text); });
 
     Player::Type("unheard");
     Player::Click({20, 20});
@@ -161,7 +161,7 @@ protected:
     }
 
     static std::string NameAt(Vector2 point) {
-        const std::vector<PointerHit> hits = UiEvents::RaycastAll(point);
+        const std::vector<PointerHit> hits = UiEvents::HitsAt(point);
         return hits.empty() ? "" : hits[0].object->Name();
     }
 

@@ -17,7 +17,7 @@ using CanvasDrawingTest = Testing::CanvasTest;
 void ExpectOnTop(const std::string& name, Color color) {
     const Vector2 centre = Screen::Size() / 2;
     EXPECT_THAT(Screenshot().At(centre), LooksLike(color));
-    EXPECT_EQ(UiEvents::RaycastAll(centre).at(0).object->Name(), name);
+    EXPECT_EQ(UiEvents::HitsAt(centre).at(0).object->Name(), name);
 }
 
 TEST_F(CanvasDrawingTest, WhatDrawsOnTopGetsThePointer) {
@@ -27,7 +27,7 @@ TEST_F(CanvasDrawingTest, WhatDrawsOnTopGetsThePointer) {
     - {name: Blue, components: [Canvas, Image: {color: "#0000ff"}]}
 )");
     ExpectOnTop("Blue", Color::Blue());
-    Find<Transform>("Green")->SetSiblingIndex(2);
+    Find<Transform>("Green")->SetPlaceInParent(2);
     ExpectOnTop("Green", Color::Green());
     Find<Canvas>("Red")->SetOverrideSorting(true);
     ExpectOnTop("Red", Color::Red());
@@ -94,7 +94,7 @@ TEST_F(CanvasDrawingTest, SpritesAreSlicedFittedAndCropped) {
     LoadCanvas(R"(
     - components: [@(0, 0, 300, 100), Image: {mode: Sliced, sprite: {texture: Frame, border: [12, 12, 12, 12]}}]
     - components: [@(400, 0, 300, 30), Image: {keepAspect: true, sprite: Frame}]
-    - components: [@(800, 0, 50, 50), RawImage: {texture: Frame, uvRect: [0.4, 0.4, 0.2, 0.2]}]
+    - components: [@(800, 0, 50, 50), TextureImage: {texture: Frame, uvRect: [0.4, 0.4, 0.2, 0.2]}]
 )");
     const Screenshot shot;
     EXPECT_EQ(shot.Count(Color::Green(), {0, 0, 300, 100}), 280 * 80);
@@ -104,8 +104,8 @@ TEST_F(CanvasDrawingTest, SpritesAreSlicedFittedAndCropped) {
 
 TEST_F(CanvasDrawingTest, GroupsFadeClippersCutAndMaterialsApply) {
     LoadCanvas(R"(
-    - components: [@(0, 0, 100, 100), CanvasGroup: {alpha: 0.5}]
-      children: [components: [CanvasGroup: {alpha: 0.5}, Image]]
+    - components: [@(0, 0, 100, 100), UiGroup: {alpha: 0.5}]
+      children: [components: [UiGroup: {alpha: 0.5}, Image]]
     - components: [@(200, 0, 100, 100), RectClipper]
       children:
         - components: [@(60, 70, 100, 100), RectClipper]
@@ -139,7 +139,7 @@ TEST_F(CanvasDrawingTest, LatinAndChineseTextDrawWithTheirOutlineAndShadow) {
 TEST_F(CanvasDrawingTest, TextStaysSharpWhenTheCanvasIsScaledUp) {
     LoadSceneText(R"(
 objects:
-  - components: [Canvas, CanvasScaler: {designSize: [640, 360]}]
+  - components: [Canvas, ScreenFit: {designSize: [640, 360]}]
     children: [components: [Text: {text: 丨, fontSize: 40}]]
 )");
     Step();
@@ -151,7 +151,7 @@ objects:
 }
 
 struct KeepLetters : MeshEffect {
-    void ModifyMesh(UiMesh& mesh) override {
+    void Reshape(UiMesh& mesh) override {
         if (!IsActive()) return;
         std::vector<FlatVertex> triangles;
         mesh.ReadTriangles(triangles);

@@ -20,7 +20,7 @@ protected:
 TEST_F(LayoutTest, RectanglesFollowTheScreenThroughEveryShape) {
     LoadSceneText(R"(
 objects:
-  - components: [Canvas, CanvasScaler]
+  - components: [Canvas, ScreenFit]
     children:
       - name: Panel
         components: [UiRect: {stretch: true, size: [-40, -40]}]
@@ -95,7 +95,7 @@ TEST_F(LayoutTest, ACanvasInFrontOfACameraCoversItsView) {
     LoadSceneText(R"(
 objects:
   - {id: eye, name: Eye, position: [3, 4, 5], rotation: [30, 70, 0], components: [Camera]}
-  - components: [Canvas: {camera: $eye, cameraDistance: 10}, CanvasScaler: {designSize: [640, 360]}]
+  - components: [Canvas: {camera: $eye, cameraDistance: 10}, ScreenFit: {designSize: [640, 360]}]
     children: [{name: Box, components: [UiRect: {offset: [100, 0]}]}]
 )");
     Find<Transform>("Eye")->SetEuler({-10, 200, 5});

@@ -1,6 +1,6 @@
 #include "platform/canvas/button.h"
-#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/ui_events.h"
+#include "platform/canvas/ui_group.h"
 #include "support/canvas_test.h"
 #include "support/player.h"
 
@@ -70,7 +70,7 @@ protected:
 
     static std::vector<std::string> Under(Vector2 point) {
         std::vector<std::string> names;
-        for (const PointerHit& hit : UiEvents::RaycastAll(point)) names.push_back(hit.object->Name());
+        for (const PointerHit& hit : UiEvents::HitsAt(point)) names.push_back(hit.object->Name());
         return names;
     }
 
@@ -157,7 +157,7 @@ TEST_F(PointerTest, EachWayOfLettingThePointerThrough) {
     Find<Transform>("Item")->SetLocalScale({1, 1, 0});
     Find<Graphic>("List")->catchesPointer = false;
     EXPECT_THAT(Under(item), ElementsAre("Item"));
-    FindObject("List")->AddComponent<CanvasGroup>()->catchesPointer = false;
+    FindObject("List")->AddComponent<UiGroup>()->catchesPointer = false;
     EXPECT_THAT(Under(item), IsEmpty());
 
     EXPECT_THAT(Under(bin), ElementsAre("Bin"));

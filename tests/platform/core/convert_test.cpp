@@ -38,7 +38,7 @@ TEST(ConvertTest, ConvertsBetweenBuiltInTypes) {
         {"01/02/2003 04:05:06", DateTime(2003, 1, 2, 4, 5, 6)},
     };
     for (const auto& [from, to] : cases) {
-        EXPECT_TRUE(Convert::ChangeType(from, *to.GetType()) == to) << Convert::ToText(from);
+        EXPECT_TRUE(Convert::Coerce(from, *to.GetType()) == to) << Convert::ToText(from);
     }
     EXPECT_EQ(To<std::optional<int>>("7"), 7);
     EXPECT_EQ(To<std::optional<int>>(nullptr), std::nullopt);

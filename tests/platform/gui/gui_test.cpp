@@ -90,8 +90,8 @@ TEST_F(GuiTest, AWindowIsDraggedByItsTitleStaysOnScreenAndShieldsTheCanvas) {
     Player::Drag({100, 710}, {300, 610});
     EXPECT_EQ(window, (Rect{200, 100, 200, 100}));
 
-    EXPECT_TRUE(UiEvents::RaycastAll({300, 570}).empty());
-    EXPECT_EQ(UiEvents::RaycastAll({100, 650}).size(), 1U);
+    EXPECT_TRUE(UiEvents::HitsAt({300, 570}).empty());
+    EXPECT_EQ(UiEvents::HitsAt({100, 650}).size(), 1U);
     EXPECT_LT(Screenshot().At(300, 570).r, 0.3F);
 
     Player::Drag({300, 610}, {1275, 5});

@@ -86,7 +86,7 @@ private:
 Routine ClickTypeAndResize(const int& clicks) {
     co_await NextFrame();
     co_await EndOfFrame();
-    EXPECT_EQ(Graphics::ReadScreen()->Pixel(100, 50), Color32::From(Color::Red()));
+    EXPECT_EQ(Graphics::ReadScreen()->Pixel(100, 50), ByteColor::From(Color::Red()));
 
     Xdotool("mousemove 100 50 click 1 mousemove 100 670 click 1 keydown w");
     co_await Until([] { return Input::IsHeld(Key::W); });

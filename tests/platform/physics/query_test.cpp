@@ -27,12 +27,12 @@ TEST_F(QueryTest, ARayFindsTheNearestSolidOnItsLayers) {
     EXPECT_TRUE(IsNear(hit->normal, ramp->GetTransform().Up(), 0.01F));
     EXPECT_FALSE(CastRay(down, 4.9F));
 
-    hit = CastRay(down, 20, LayerMask::Of(0));
+    hit = CastRay(down, 20, LayerSet::Of(0));
     ASSERT_TRUE(hit);
     EXPECT_TRUE(IsNear(hit->point, Vector3(), 1e-5F));
 
     floor->GetTransform().SetLocalScale({1, 3, 1});
-    EXPECT_NEAR(CastRay(down, 20, LayerMask::Of(0)).value().point.y, 1, 1e-5);
+    EXPECT_NEAR(CastRay(down, 20, LayerSet::Of(0)).value().point.y, 1, 1e-5);
     EXPECT_FALSE(CastRay({{0.4F, 20, 0.4F}, -Vector3::Up()}, 11)) << "It passes the sphere inside its bounding box";
 }
 
@@ -40,7 +40,7 @@ TEST_F(QueryTest, ACapsuleTouchesWhatIsWithinItsRadius) {
     Place<ConvexCollider>("Prism", {})->Owner().SetLayer(3);
     EXPECT_TRUE(TouchesCapsule({0, 2, 0}, {0, 0.59F, 0}, 0.1F));
     EXPECT_FALSE(TouchesCapsule({0, 2, 0}, {0, 0.61F, 0}, 0.1F));
-    EXPECT_FALSE(TouchesCapsule({0, 2, 0}, {0, 0.59F, 0}, 0.1F, LayerMask::Of(2)));
+    EXPECT_FALSE(TouchesCapsule({0, 2, 0}, {0, 0.59F, 0}, 0.1F, LayerSet::Of(2)));
     EXPECT_TRUE(TouchesCapsule({-2, 0, 0.58F}, {2, 0, 0.58F}, 0.1F)) << "A corner points along z";
     EXPECT_FALSE(TouchesCapsule({0.58F, 0, -2}, {0.58F, 0, 2}, 0.1F));
 }

@@ -44,13 +44,13 @@ objects:
 }
 
 TEST_F(RigidBodyTest, ForceModes) {
-    const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.05F},
-                                                 {ForceMode::Acceleration, 0.2F},
-                                                 {ForceMode::Impulse, 2.5F},
-                                                 {ForceMode::VelocityChange, 10}};
+    const std::pair<PushMode, float> cases[] = {{PushMode::Force, 0.05F},
+                                                {PushMode::Acceleration, 0.2F},
+                                                {PushMode::Impulse, 2.5F},
+                                                {PushMode::VelocityChange, 10}};
     for (const auto& [mode, speed] : cases) {
         auto body = Body("Ball", {});
-        body->useGravity = false;
+        body->feelsGravity = false;
         body->SetMass(4);
         body->Push({10, 0, 0}, mode);
         Play(1s);
@@ -127,7 +127,7 @@ TEST_F(RigidBodyTest, IsShownEvenlyBetweenSteps) {
     };
     frameTime = 1.0 / 144;
     auto body = Body("Ball", {});
-    body->useGravity = false;
+    body->feelsGravity = false;
     body->SetVelocity({14.4F, 0, 0});
     Play(0.1s);
     auto viewer = body->Owner().AddComponent<Viewer>();

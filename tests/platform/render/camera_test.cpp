@@ -14,7 +14,7 @@ TEST_F(CameraTest, ConvertsBetweenScreenAndWorld) {
     camera->GetTransform().SetPosition({1, 2, 3});
     camera->GetTransform().SetEuler({0, 90, 0});
     camera->fieldOfView = 90;
-    camera->orthographicSize = 5;
+    camera->halfViewHeight = 5;
     for (const auto& [orthographic, topRight] : {std::pair{false, Vector3(5, 6, -5)}, {true, Vector3(5, 7, -7)}}) {
         camera->orthographic = orthographic;
         EXPECT_LT(Distance(camera->ScreenToWorld({200, 100, 4}), topRight), 0.001F);

@@ -31,7 +31,7 @@ TEST_F(EffectsTest, RunEmitsItsRateAndBurstsAtAnyFrameRateAndThenEnds) {
 }
 
 TEST_F(EffectsTest, LoopRepeatsUpToTheLimitAndPausesWithEmissionOff) {
-    const auto system = ShowParticles("loop: true, bursts: [[0, 4]], lifetime: 5, maxParticles: 10");
+    const auto system = ShowParticles("loop: true, bursts: [[0, 4]], lifetime: 5, particleLimit: 10");
     Play(1.5s);
     EXPECT_EQ(system->Particles().size(), 8U);
     Play(1s);

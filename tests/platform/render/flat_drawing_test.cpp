@@ -24,7 +24,7 @@ protected:
 
 private:
     std::shared_ptr<Sprite> white_ =
-        std::make_shared<Sprite>(std::make_shared<Texture>(100, 100, Color32::From(Color::White())));
+        std::make_shared<Sprite>(std::make_shared<Texture>(100, 100, ByteColor::From(Color::White())));
 };
 
 TEST_F(FlatDrawingTest, SpritesSortByLayerThenOrderThenDistance) {
@@ -104,7 +104,7 @@ TEST_F(FlatDrawingTest, OwnShaderGetsItsUniformsAndABrokenOneIsReportedOnce) {
     material.shader = Shader::Find("Mix");
     material.numbers["amount"] = 0.25F;
     material.colors["other"] = Color::Green();
-    material.Slot("mask").texture = std::make_shared<Texture>(1, 1, Color32{0, 0, 128, 128});
+    material.Slot("mask").texture = std::make_shared<Texture>(1, 1, ByteColor{0, 0, 128, 128});
     EXPECT_THAT(Middle(), LooksLike({0.75F, 0.25F, 0.5F}));
 
     material.shader = Shader::Find("Broken");

@@ -48,7 +48,7 @@ TEST_F(MeshDrawingTest, ManyMeshesAndColoursTakeTwoDrawCallsAndHiddenOnesNone) {
     AddLamp({0, 0, -2}, Color::Blue())->Owner().SetLayer(3);
     AddLamp({0, 0, -2}, Color::Blue())->SetEnabled(false);
     DestroyNow(AddLamp({0, 0, -2}, Color::Blue()));
-    camera->visibleLayers = LayerMask::Of(0);
+    camera->visibleLayers = LayerSet::Of(0);
 
     const Screenshot shot;
     EXPECT_EQ(shot.Count(Color::Red()), 5000);
@@ -81,8 +81,8 @@ TEST_F(MeshDrawingTest, LightIsTheSameInstancedMergedOrMirrored) {
 }
 
 TEST_F(MeshDrawingTest, TextureFollowsItsOffsetAndItsAppliedPixels) {
-    const auto stripes = std::make_shared<Texture>(2, 1, Color32::From(Color::Red()));
-    stripes->SetPixel(1, 0, Color32::From(Color::Green()));
+    const auto stripes = std::make_shared<Texture>(2, 1, ByteColor::From(Color::Red()));
+    stripes->SetPixel(1, 0, ByteColor::From(Color::Green()));
     stripes->filter = TextureFilter::Nearest;
     const auto material = std::make_shared<Material>();
     material->main.texture = stripes;
@@ -94,7 +94,7 @@ TEST_F(MeshDrawingTest, TextureFollowsItsOffsetAndItsAppliedPixels) {
     EXPECT_THAT(Screenshot().At(52, 50), LooksLike(Color::Red()));
     EXPECT_THAT(Screenshot().At(52, 70), LooksLike(Color::Green()));
 
-    stripes->SetPixel(1, 0, Color32::From(Color::Blue()));
+    stripes->SetPixel(1, 0, ByteColor::From(Color::Blue()));
     EXPECT_THAT(Screenshot().At(52, 70), LooksLike(Color::Green()));
     stripes->Apply();
     EXPECT_THAT(Screenshot().At(52, 70), LooksLike(Color::Blue()));

@@ -62,8 +62,8 @@ TEST_F(TextLayoutTest, TagsNestAndWhatIsNoTagIsText) {
     EXPECT_EQ(Lines("<b>a<color=#ff000080>b<size=22>c</size></color></b><i>d", 900), "abcd");
     const std::span<const StyledCharacter> styled = layout.Source().Characters();
     EXPECT_TRUE(styled[2].bold && styled[2].size == 22 && !styled[3].bold && styled[3].italic);
-    EXPECT_EQ(layout.Letters()[2].color, (Color32{255, 0, 0, 128}));
-    EXPECT_EQ(layout.Letters()[3].color, (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(layout.Letters()[2].color, (ByteColor{255, 0, 0, 128}));
+    EXPECT_EQ(layout.Letters()[3].color, (ByteColor{255, 255, 255, 255}));
 
     for (const std::string text :
          {"1<2", "<>", "</b>", "<u>", "<size=big>", "<size=-1>", "<size=NaN>", "<color=#12>"}) {

@@ -8,7 +8,7 @@ namespace {
 
 using TextureTest = Testing::EngineTest;
 
-constexpr Color32 kMark{200, 10, 20, 128};
+constexpr ByteColor kMark{200, 10, 20, 128};
 
 Core::Bytes MarkedPng() {
     Texture texture(4, 2);
@@ -52,7 +52,7 @@ TEST_F(TextureTest, AccessStaysInsideThePicture) {
     texture.CopyFrom(Texture(2, 2, kMark), -1, 1, 9, 9);
     for (int x = 0; x < 4; ++x) {
         EXPECT_EQ(texture.Pixel(x, 0) == kMark, x == 1 || x == 2);
-        EXPECT_EQ(texture.Pixel(x, 1), Color32());
+        EXPECT_EQ(texture.Pixel(x, 1), ByteColor());
     }
 }
 

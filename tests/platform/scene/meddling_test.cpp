@@ -24,7 +24,7 @@ public:
             case 0: return DestroyNow(one->Owner());
             case 1: return DestroyNow(meddler);
             case 2: return Destroy(one->Owner());
-            case 3: return one->Owner().SetActive(!one->Owner().IsActiveSelf());
+            case 3: return one->Owner().SetActive(!one->Owner().IsSwitchedOn());
             case 4: return meddler ? meddler->SetEnabled(Draw(2) == 0) : void();
             case 5: return one->SetParent(other->IsWithin(*one) ? nullptr : other);
             case 6: return one->SetParent({});

@@ -64,7 +64,7 @@ protected:
     /// A mark for each step whose object is active.
     std::string Shown() const {
         std::string shown;
-        for (const Ref<GuideStep>& step : guide->Steps) shown += step->Owner().IsActiveSelf() ? '#' : '.';
+        for (const Ref<GuideStep>& step : guide->Steps) shown += step->Owner().IsSwitchedOn() ? '#' : '.';
         return shown;
     }
 

@@ -20,7 +20,7 @@ protected:
         LoadSceneText(R"(
 objects:
   - name: Camera
-    components: [Camera: {orthographic: true, orthographicSize: 2, backdrop: Color, background: "#0000ff00"}]
+    components: [Camera: {orthographic: true, halfViewHeight: 2, backdrop: Color, background: "#0000ff00"}]
   - name: Near
     position: [0, 1, 5]
     components: [MeshRenderer: {mesh: {$type: BoxMesh}, color: "#ff0000", glow: 1}]
@@ -44,7 +44,7 @@ TEST_F(CaptureTest, ACamerasPictureIsUprightOccludedOpaqueAndWhole) {
     ASSERT_EQ(picture->Size(), Vector2(120, 80));
     EXPECT_THAT(picture->Pixel(60, 60).ToColor(), LooksLike(Color::Red(), 0.2F));
     EXPECT_THAT(picture->Pixel(118, 60).ToColor(), LooksLike(Color::Green(), 0.2F));
-    EXPECT_EQ(picture->Pixel(60, 20), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(picture->Pixel(60, 20), (ByteColor{0, 0, 0, 255}));
     EXPECT_THAT(Infos(), ElementsAre("保存截屏到: " + path.string()));
     EXPECT_FALSE(camera->target);
 }

@@ -144,10 +144,10 @@ TEST_F(LocalizationStateTest, ResourcesComeFromTheLanguageFolderElseFromTheNeutr
     for (const auto& [language, text, file] :
          {std::tuple(ZH_CN, "local", localFile), {EN_US, "neutral", neutralFile}}) {
         SetLanguage(language);
-        std::vector<std::string> texts = {LResources::Load<Engine::TextAsset>("Motto")->Text(),
+        std::vector<std::string> texts = {LResources::Load<Engine::TextFile>("Motto")->Text(),
                                           LResources::LoadPackagedAsset("help.txt")->Text()};
         LResources::LoadAsync("Motto",
-                              [&](auto asset) { texts.push_back(dynamic_cast<Engine::TextAsset&>(*asset).Text()); });
+                              [&](auto asset) { texts.push_back(dynamic_cast<Engine::TextFile&>(*asset).Text()); });
         LResources::LoadPackagedAssetAsync("help.txt", [&](auto request) { texts.push_back(request->Text()); });
         ASSERT_TRUE(AwaitWhilePlaying([&] { return texts.size() == 4; }));
         EXPECT_THAT(texts, ElementsAre(text, text, text, text));

@@ -29,7 +29,7 @@ TEST_F(ComponentTweenTest, BeginAddsTheCompanionAndClampsTheEndWhereTheFacadeDoe
     EXPECT_EQ(slider->Value(), 5);
     EXPECT_EQ(scrollbar->Value(), 0.75F);
     EXPECT_EQ(object->GetComponent<Engine::AudioSource>()->volume, 0.5F);
-    EXPECT_EQ(object->GetComponent<Engine::CanvasGroup>()->Alpha(), 0.75F);
+    EXPECT_EQ(object->GetComponent<Engine::UiGroup>()->Alpha(), 0.75F);
     EXPECT_FALSE(TweenManager::Ins()->GetComponent<Engine::Scrollbar>());
 
     Engine::DestroyNow(image);

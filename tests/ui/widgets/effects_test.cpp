@@ -38,10 +38,10 @@ TEST_F(EffectsTest, EachGradientRunsTheWayThatItIsNamed) {
 }
 
 TEST_F(EffectsTest, AGradientBlendsWithTheGraphicsColourAndAlpha) {
-    const std::pair<std::string, Color32> cases[] = {{"Override", {200, 100, 0, 51}},
-                                                     {"Override, UseGraphicAlpha: false", {200, 100, 0, 102}},
-                                                     {"Additive", {255, 151, 255, 115}},
-                                                     {"Multiply", {80, 20, 0, 26}}};
+    const std::pair<std::string, ByteColor> cases[] = {{"Override", {200, 100, 0, 51}},
+                                                       {"Override, UseGraphicAlpha: false", {200, 100, 0, 102}},
+                                                       {"Additive", {255, 151, 255, 115}},
+                                                       {"Multiply", {80, 20, 0, 26}}};
     for (const auto& [mode, expected] : cases) {
         LoadCanvas(
             "    - {name: Box, components: [Image: {color: '#6633ff80'}, "

@@ -68,7 +68,7 @@ TEST_F(WidgetsTest, TheFittersFollowTheirTargetAndTheScreen) {
     for (const auto& [width, height, size] : {std::tuple(1080, 2340, 7.8F), {1080, 1920, 6.4F}, {1440, 1920, 6.4F}}) {
         Screen::SetSize(width, height);
         Step();
-        EXPECT_FLOAT_EQ(camera->orthographicSize, size);
+        EXPECT_FLOAT_EQ(camera->halfViewHeight, size);
     }
     EXPECT_EQ(Find<UiRect>("Frame")->Size(), Vector2(38, 24));
 }

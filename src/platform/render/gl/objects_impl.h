@@ -58,7 +58,7 @@ struct Triangles {
     BufferName indices;
 };
 
-/// Feeds an attribute from the bound array buffer: `count` floats, or a Color32.
+/// Feeds an attribute from the bound array buffer: `count` floats, or a ByteColor.
 void FloatAttribute(GLuint location, int count, std::size_t stride, std::size_t offset);
 void ColorAttribute(GLuint location, std::size_t stride, std::size_t offset);
 

@@ -164,7 +164,7 @@ void SolidPass::SetScene(const Camera& camera, const Atmosphere& atmosphere) con
                            .groundLight = atmosphere.groundLight,
                            .rimLight = atmosphere.rimLight,
                            .horizonWidth = std::sin(Clamp(atmosphere.horizonWidth, 1.0F, 90.0F) * kDegToRad),
-                           .fog = Clamp01(atmosphere.fog),
+                           .fog = ClampUnit(atmosphere.fog),
                            .fogStart = atmosphere.fogStart,
                            .fogLength = std::max(atmosphere.fogEnd - atmosphere.fogStart, kTinyLength)};
     Fill(GL_UNIFORM_BUFFER, scene_, std::span(&block, 1));

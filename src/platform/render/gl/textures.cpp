@@ -6,8 +6,8 @@ namespace Engine::Gl {
 namespace {
 
 void Upload(const Texture& texture) {
-    std::vector<Color32> pixels(texture.Pixels().begin(), texture.Pixels().end());
-    for (Color32& pixel : pixels) {
+    std::vector<ByteColor> pixels(texture.Pixels().begin(), texture.Pixels().end());
+    for (ByteColor& pixel : pixels) {
         pixel.r = pixel.r * pixel.a / 255;
         pixel.g = pixel.g * pixel.a / 255;
         pixel.b = pixel.b * pixel.a / 255;

@@ -30,7 +30,7 @@ private:
 
     Mirror<Texture, Picture> pictures_;
     Mirror<Texture, std::optional<Frame>> targets_;
-    Texture white_{1, 1, Color32::From(Color::White())};
+    Texture white_{1, 1, ByteColor::From(Color::White())};
 };
 
 /// Sets the blending for premultiplied colours.

@@ -11,7 +11,7 @@ constexpr int kLargestPageSize = 2048;
 /// Clear pixels around each glyph. Its quad includes them, so that a scaled edge fades out instead of being cut.
 constexpr int kMargin = 1;
 
-constexpr Color32 kClearWhite{255, 255, 255, 0};
+constexpr ByteColor kClearWhite{255, 255, 255, 0};
 
 Rect PixelRect(int x, int y, int width, int height, float scale) {
     const auto scaled = [scale](int pixels) { return static_cast<float>(pixels) * scale; };
@@ -52,9 +52,9 @@ AtlasGlyph GlyphAtlas::Insert(const GlyphBitmap& bitmap) {
     if (bitmap.coverage.empty() || std::max(width, height) > kFirstPageSize) return {};
     MakeRoom(width, height);
 
-    const std::span<Color32> pixels = page_->Pixels();
+    const std::span<ByteColor> pixels = page_->Pixels();
     for (int row = 0; row < bitmap.height; ++row) {
-        Color32* target = &pixels[(y_ + kMargin + row) * page_->Width() + x_ + kMargin];
+        ByteColor* target = &pixels[(y_ + kMargin + row) * page_->Width() + x_ + kMargin];
         const std::uint8_t* source = &bitmap.coverage[row * bitmap.width];
         for (int column = 0; column < bitmap.width; ++column) target[column].a = source[column];
     }

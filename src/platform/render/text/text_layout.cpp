@@ -48,7 +48,7 @@ Vector2 AlignShares(TextAlign align) {
 }
 
 GlyphQuad MakeQuad(Rect area, Rect uv, Vector2 pen, float scale, bool italic, Color color) {
-    GlyphQuad quad{CornersOf(area), uv, Color32::From(color)};
+    GlyphQuad quad{CornersOf(area), uv, ByteColor::From(color)};
     for (Vector2& corner : quad.corners) {
         if (italic) corner.x += corner.y * kItalicSlant;
         corner = pen + corner * scale;

@@ -17,7 +17,7 @@ namespace Engine {
 struct GlyphQuad {
     std::array<Vector2, 4> corners;  ///< Bottom left, top left, top right, bottom right.
     Rect uv;
-    Color32 color;
+    ByteColor color;
 
     std::array<FlatVertex, 4> Vertices() const { return QuadVertices(corners, uv, color); }
 };

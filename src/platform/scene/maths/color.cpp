@@ -37,7 +37,7 @@ std::optional<Color> Color::FromHex(std::string_view text) {
     return Color(channels[0], channels[1], channels[2], channels[3]);
 }
 
-Color32 Color32::From(Color color) {
+ByteColor ByteColor::From(Color color) {
     auto toByte = [](float channel) { return Core::Number::Saturate<std::uint8_t>(channel * 255 + 0.5F); };
     return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
 }
@@ -48,13 +48,13 @@ void Color::Describe(Core::TypeBuilder<Color>& type) {
     type.Field("r", &Color::r).Field("g", &Color::g).Field("b", &Color::b).Field("a", &Color::a);
 }
 
-void Color32::Describe(Core::TypeBuilder<Color32>& type) {
-    type.Name("Engine.Color32").ValueType();
+void ByteColor::Describe(Core::TypeBuilder<ByteColor>& type) {
+    type.Name("Engine.ByteColor").ValueType();
     type.ConvertsFrom<std::string>([](const std::string& text) { return From(ParseHex(text)); });
-    type.Field("r", &Color32::r).Field("g", &Color32::g).Field("b", &Color32::b).Field("a", &Color32::a);
+    type.Field("r", &ByteColor::r).Field("g", &ByteColor::g).Field("b", &ByteColor::b).Field("a", &ByteColor::a);
 }
 
 REGISTER_TYPE(Color);
-REGISTER_TYPE(Color32);
+REGISTER_TYPE(ByteColor);
 
 }  // namespace Engine

@@ -41,18 +41,18 @@ struct Color {
 };
 
 /// A colour of four bytes, as pixels and vertices store it.
-struct Color32 {
+struct ByteColor {
     std::uint8_t r = 0;
     std::uint8_t g = 0;
     std::uint8_t b = 0;
     std::uint8_t a = 0;
 
     /// Clamps and rounds each channel.
-    static Color32 From(Color color);
+    static ByteColor From(Color color);
     constexpr Color ToColor() const { return {r / 255.0F, g / 255.0F, b / 255.0F, a / 255.0F}; }
-    constexpr bool operator==(const Color32&) const = default;
+    constexpr bool operator==(const ByteColor&) const = default;
 
-    static void Describe(Core::TypeBuilder<Color32>& type);
+    static void Describe(Core::TypeBuilder<ByteColor>& type);
 };
 
 }  // namespace Engine

@@ -30,7 +30,7 @@ Color Hsv::ToColor() const {
     // A channel is full within one sector of its primary, and fades out over the next.
     auto channel = [this](float primary) {
         const float ahead = Wrap(h * kSectors - primary, kSectors);
-        return v - v * s * Clamp01(std::min(ahead, kSectors - ahead) - 1);
+        return v - v * s * ClampUnit(std::min(ahead, kSectors - ahead) - 1);
     };
     return {channel(kRed), channel(kGreen), channel(kBlue)};
 }

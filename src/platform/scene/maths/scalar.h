@@ -13,23 +13,23 @@ template <class T>
 constexpr T Clamp(T value, T min, T max) {
     return value < min ? min : value > max ? max : value;
 }
-constexpr float Clamp01(float value) {
+constexpr float ClampUnit(float value) {
     return Clamp(value, 0.0F, 1.0F);
 }
 
 /// For floats, vectors and colours. Lerp clamps `t` to [0, 1].
 template <class T>
-constexpr T LerpUnclamped(T from, T to, float t) {
+constexpr T Extrapolate(T from, T to, float t) {
     return from + (to - from) * t;
 }
 template <class T>
 constexpr T Lerp(T from, T to, float t) {
-    return LerpUnclamped(from, to, Clamp01(t));
+    return Extrapolate(from, to, ClampUnit(t));
 }
 
 /// Where `value` lies between the two, clamped to [0, 1]; 0 when they are equal.
-constexpr float InverseLerp(float from, float to, float value) {
-    return from == to ? 0 : Clamp01((value - from) / (to - from));
+constexpr float ShareBetween(float from, float to, float value) {
+    return from == to ? 0 : ClampUnit((value - from) / (to - from));
 }
 
 /// `value` brought into [0, `length`).

@@ -25,10 +25,4 @@ Bounds Bounds::Transformed(const Matrix4& matrix) const {
             Abs(axes[0].XYZ() * size.x) + Abs(axes[1].XYZ() * size.y) + Abs(axes[2].XYZ() * size.z)};
 }
 
-std::optional<float> Ray::MeetPlane(Vector3 pointOnPlane, Vector3 normal) const {
-    const float distance = Dot(pointOnPlane - origin, normal) / Dot(direction, normal);
-    if (!std::isfinite(distance) || distance < 0) return std::nullopt;
-    return distance;
-}
-
 }  // namespace Engine

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/scene/maths/matrix.h"
 
 namespace Engine {
@@ -51,9 +49,6 @@ struct Ray {
     Vector3 direction;  ///< Of unit length.
 
     constexpr Vector3 At(float distance) const { return origin + direction * distance; }
-
-    /// The distance at which it meets a plane; none when it runs parallel to it or away from it.
-    std::optional<float> MeetPlane(Vector3 pointOnPlane, Vector3 normal) const;
 };
 
 }  // namespace Engine

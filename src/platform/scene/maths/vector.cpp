@@ -23,12 +23,6 @@ float Angle(Vector3 from, Vector3 to) {
     return std::atan2(Cross(from, to).Length(), Dot(from, to)) * kRadToDeg;
 }
 
-Vector3 StepToward(Vector3 from, Vector3 to, float maxDistance) {
-    const float distance = Distance(from, to);
-    if (distance == 0 || distance <= maxDistance) return to;
-    return from + (to - from) / distance * maxDistance;
-}
-
 void Vector2::Describe(Core::TypeBuilder<Vector2>& type) {
     type.Name("Engine.Vector2").ValueType().Field("x", &Vector2::x).Field("y", &Vector2::y);
 }

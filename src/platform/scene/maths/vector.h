@@ -118,7 +118,4 @@ Vector3 Abs(Vector3 v);
 /// The unsigned angle in degrees; 0 when either has no direction.
 float Angle(Vector3 from, Vector3 to);
 
-/// A step from `from` toward `to` of at most `maxDistance`, ending exactly on `to`.
-Vector3 StepToward(Vector3 from, Vector3 to, float maxDistance);
-
 }  // namespace Engine

@@ -40,7 +40,7 @@ void UIPanel::OnCreate() {
         toggle->SetOn(false);
         toggle->SetGroup(group);
         toggle->onValueChanged.Add(this,
-                                   [this, toggle](bool on) { ShowPage(toggle->GetTransform().SiblingIndex(), on); });
+                                   [this, toggle](bool on) { ShowPage(toggle->GetTransform().PlaceInParent(), on); });
     }
 }
 

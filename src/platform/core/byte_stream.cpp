@@ -1,4 +1,4 @@
-#include "platform/core/memory_stream.h"
+#include "platform/core/byte_stream.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,18 +7,13 @@
 
 namespace Core {
 
-void MemoryStream::SetPosition(std::size_t position) {
-    if (position > Length()) throw ArgumentRangeError("The position is past the end of the stream");
-    position_ = position;
-}
-
-Bytes MemoryStream::Read(std::size_t count) {
+Bytes ByteStream::Read(std::size_t count) {
     const ByteView taken = bytes_.subspan(position_, std::min(count, Length() - position_));
     position_ += taken.size();
     return {taken.begin(), taken.end()};
 }
 
-void MemoryStream::Write(ByteView data) {
+void ByteStream::Write(ByteView data) {
     if (data.size() > Length() - position_) throw NotSupportedError("The stream cannot grow");
     if (!data.empty()) std::memmove(&bytes_[position_], data.data(), data.size());
     position_ += data.size();

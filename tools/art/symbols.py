@@ -1,12 +1,7 @@
-#!/usr/bin/python3
 """Draws assets/Memory/Pictures, the faces of the memory boards. No two symbols share a shape or a colour."""
 
-from pathlib import Path
-
-from make_pictures import INK, WHITE
+from palette import INK, WHITE
 from sketch import Sketch, polar
-
-FOLDER = Path(__file__).resolve().parent.parent / "assets" / "Memory" / "Pictures"
 
 SIZE = 256
 MIDDLE = (128, 128)
@@ -28,7 +23,8 @@ def moon(sketch):
 
 def drop(sketch):
     middle = (128, 152)
-    return (sketch.disc(middle, 64) | sketch.polygon([(128, 24), polar(middle, 64, 60), polar(middle, 64, -60)])).rounded(4)
+    tip = sketch.polygon([(128, 24), polar(middle, 64, 60), polar(middle, 64, -60)])
+    return (sketch.disc(middle, 64) | tip).rounded(4)
 
 
 def clover(sketch):
@@ -90,14 +86,9 @@ def pointer():
     return sketch
 
 
-def main():
-    FOLDER.mkdir(exist_ok=True)
+def write(folder):
     for name, look in SYMBOLS.items():
-        card(*look).save(FOLDER / f"{name}.png")
-    card(question, "#d9c8ea", "#bfaadc", "#9a82c4").save(FOLDER / "Question.png")
-    blank().save(FOLDER / "Blank.png")
-    pointer().save(FOLDER / "Pointer.png")
-
-
-if __name__ == "__main__":
-    main()
+        card(*look).save(folder / f"{name}.png")
+    card(question, "#d9c8ea", "#bfaadc", "#9a82c4").save(folder / "Question.png")
+    blank().save(folder / "Blank.png")
+    pointer().save(folder / "Pointer.png")

@@ -1,12 +1,9 @@
-#!/usr/bin/python3
 """Synthesises assets/Sounds: a music box, a spring and a few knocks, all in C major."""
 
 import wave
-from pathlib import Path
 
 import numpy as np
 
-FOLDER = Path(__file__).resolve().parent.parent / "assets" / "Sounds"
 RATE = 22050
 PEAK = 0.8
 
@@ -89,14 +86,9 @@ SOUNDS = {
 }
 
 
-def main():
-    FOLDER.mkdir(exist_ok=True)
+def write(folder):
     for name, make in SOUNDS.items():
         samples = make()
-        with wave.open(str(FOLDER / f"{name}.wav"), "wb") as file:
+        with wave.open(str(folder / f"{name}.wav"), "wb") as file:
             file.setparams((1, 2, RATE, 0, "NONE", ""))
             file.writeframes(np.rint(samples * (PEAK * 32767 / np.abs(samples).max())).astype("<i2").tobytes())
-
-
-if __name__ == "__main__":
-    main()

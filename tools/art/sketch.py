@@ -1,4 +1,4 @@
-"""Flat, smooth-edged drawing for the picture script: shapes are masks, which combine with | & -, and are painted."""
+"""Flat, smooth-edged drawing for the pictures: shapes are masks, which combine with | & -, and are painted."""
 
 import math
 

@@ -8,15 +8,11 @@
 namespace Core {
 
 /// Reads and writes, in sequence, bytes that someone else owns and that must outlive it. It cannot grow.
-class MemoryStream {
+class ByteStream {
 public:
-    explicit MemoryStream(std::span<std::uint8_t> bytes) : bytes_(bytes) {}
+    explicit ByteStream(std::span<std::uint8_t> bytes) : bytes_(bytes) {}
 
     std::size_t Length() const { return bytes_.size(); }
-    std::size_t Position() const { return position_; }
-
-    /// Throws ArgumentRangeError for a position past the end.
-    void SetPosition(std::size_t position);
 
     /// The next `count` bytes, or as many as are left.
     Bytes Read(std::size_t count);

@@ -1,22 +1,11 @@
-#!/usr/bin/python3
 """Draws assets/Pictures. Most are twice the size at which a 1280x720 window shows them, and white ones get tinted."""
 
 from functools import partial
-from pathlib import Path
 
+from palette import BRONZE, GOLD, INK, SILVER, VIOLET, WHITE
 from sketch import Sketch, polar
 
-FOLDER = Path(__file__).resolve().parent.parent / "assets" / "Pictures"
-
-INK = "#35245e"
-WHITE = "#ffffff"
 LIP = "#b4a4bc"  # Tinted, this is the shaded edge of whatever colour the face has.
-
-# Light, middle and dark.
-GOLD = ("#ffe98a", "#ffc233", "#d9821a")
-SILVER = ("#f4f7ff", "#b9c3e4", "#737dae")
-BRONZE = ("#ffc9a0", "#ea8f52", "#a8532c")
-VIOLET = ("#a58cf5", "#7a5fdc", "#4d3799")
 
 
 def raised(sketch, face, depth, shadow):
@@ -152,11 +141,6 @@ PICTURES = {
 }
 
 
-def main():
-    FOLDER.mkdir(exist_ok=True)
+def write(folder):
     for name, draw in PICTURES.items():
-        draw().save(FOLDER / f"{name}.png")
-
-
-if __name__ == "__main__":
-    main()
+        draw().save(folder / f"{name}.png")

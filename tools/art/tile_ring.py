@@ -1,12 +1,9 @@
-#!/usr/bin/python3
 """Draws assets/GIFImg/test1.gif, which a GIFPlay shows by default: a ring of tiles that shrink one after another."""
-
-import math
-from pathlib import Path
 
 from PIL import Image, ImageDraw
 
-TARGET = Path(__file__).resolve().parent.parent / "assets/GIFImg/test1.gif"
+from sketch import polar
+
 SIDE = 96
 FRAMES = 18
 FRAME_MILLISECONDS = 50
@@ -23,19 +20,13 @@ def draw_frame(phase):
     picture.putpalette([channel for color in PALETTE for channel in color])
     pen = ImageDraw.Draw(picture)
     for tile in range(TILES):
-        angle = math.tau * tile / TILES
-        center = (SIDE / 2 + RING_RADIUS * math.sin(angle), SIDE / 2 - RING_RADIUS * math.cos(angle))
+        center = polar((SIDE / 2, SIDE / 2), RING_RADIUS, 360 * tile / TILES)
         age = (phase - tile / TILES) % 1
         pen.regular_polygon((center, TILE_RADIUS * (1 - 0.8 * age * age)), 6, fill=tile + 1)
     return picture
 
 
-def main():
+def write(folder):
     first, *rest = (draw_frame(frame / FRAMES) for frame in range(FRAMES))
-    TARGET.parent.mkdir(parents=True, exist_ok=True)
-    first.save(TARGET, save_all=True, append_images=rest, duration=FRAME_MILLISECONDS, loop=0, transparency=CLEAR,
-               disposal=2, optimize=False)
-
-
-if __name__ == "__main__":
-    main()
+    first.save(folder / "test1.gif", save_all=True, append_images=rest, duration=FRAME_MILLISECONDS, loop=0,
+               transparency=CLEAR, disposal=2, optimize=False)

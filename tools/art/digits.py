@@ -1,12 +1,7 @@
-#!/usr/bin/python3
 """Draws the digits that UIImageNumber shows by default, and writes the atlas that names them "0" to "9"."""
 
-from pathlib import Path
-
-from make_pictures import GOLD, INK
+from palette import GOLD, INK
 from sketch import Sketch
-
-FOLDER = Path(__file__).resolve().parent.parent / "assets" / "Atlas"
 
 WIDTH, HEIGHT = 100, 150
 DIGITS = range(10)
@@ -23,18 +18,13 @@ def strip():
 
 
 def atlas():
-    lines = [f"# Written by tools/{Path(__file__).name}.", "$type: Atlas"]
+    lines = ["# Written by scripts/make-assets.", "$type: Atlas"]
     lines.append(f"SpriteNames: {[str(digit) for digit in DIGITS]}")
     lines.append("Sprites:")
     lines += [f"  - {{texture: Atlas/Digits, rect: [{WIDTH * digit}, 0, {WIDTH}, {HEIGHT}]}}" for digit in DIGITS]
     return "\n".join(lines) + "\n"
 
 
-def main():
-    FOLDER.mkdir(exist_ok=True)
-    strip().save(FOLDER / "Digits.png")
-    (FOLDER / "UI.yaml").write_text(atlas())
-
-
-if __name__ == "__main__":
-    main()
+def write(folder):
+    strip().save(folder / "Digits.png")
+    (folder / "UI.yaml").write_text(atlas())

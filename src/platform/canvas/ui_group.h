@@ -5,7 +5,7 @@
 namespace Engine {
 
 /// Fades or locks everything on and below its object. Nested groups multiply.
-class CanvasGroup final : public Component {
+class UiGroup final : public Component {
 public:
     /// Kept between 0 and 1.
     float Alpha() const { return alpha_; }
@@ -18,7 +18,7 @@ public:
     void OnActivate() override;
     void OnDeactivate() override;
 
-    static void Describe(Core::TypeBuilder<CanvasGroup>& type);
+    static void Describe(Core::TypeBuilder<UiGroup>& type);
 
     bool catchesPointer = true;  ///< When false, the pointer passes through.
 
