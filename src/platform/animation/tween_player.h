@@ -31,6 +31,7 @@ public:
     /// Shows `from` at once and plays from the beginning. Deactivating the component stops it.
     void Restart();
     void Stop() { tween_.Kill(); }
+    bool IsPlaying() const { return tween_.IsPlaying(); }
 
     void OnActivate() override;
     void OnDeactivate() override { Stop(); }

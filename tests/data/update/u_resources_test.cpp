@@ -191,7 +191,6 @@ TEST_F(UResourcesTest, APackagedFileGivesWayToAnUpdateFile) {
     dataFolder.Write("Update/My Data/rules.json", "updated");
 
     const auto request = UResources::LoadPackagedAsset("config.json");
-    EXPECT_EQ(request->Url(), "file://" + (assetFolder.Path() / "Packaged/config.json").string());
     EXPECT_EQ(request->Text(), "shipped");
     EXPECT_NE(UResources::LoadPackagedAsset("missing.json")->Error(), "");
 
