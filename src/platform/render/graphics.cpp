@@ -6,6 +6,11 @@
 
 namespace Engine {
 
+void Describe(Core::TypeBuilder<Quality>& type) {
+    type.Name("Engine.Quality");
+    type.Enumerators({{"Low", Quality::Low}, {"Medium", Quality::Medium}, {"High", Quality::High}});
+}
+
 namespace Graphics {
 namespace {
 

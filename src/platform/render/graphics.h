@@ -31,6 +31,7 @@ struct GraphicsInfo {
 
 /// How smooth edges are: one, two or four samples for each pixel.
 enum class Quality { Low, Medium, High };
+void Describe(Core::TypeBuilder<Quality>& type);
 
 /// Drawing. It is off until started, and everything else in the engine works without it. Once on, each frame draws the
 /// cameras in order and then the overlay into a picture of the screen's size, which a window shows.
