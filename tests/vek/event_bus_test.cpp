@@ -105,6 +105,10 @@ TEST_F(EventBusTest, InheritedAndPrivateListenersAreCalledByPriorityWhileActive)
     EXPECT_EQ(HeardOnBus(Round::Begin), "");
     referee->SetEnabled(true);
     EXPECT_EQ(HeardOnBus(Round::Begin), "watch ");
+
+    EventManager::Instance().AddListener(Round::End, &a, "Hear", 3);
+    EXPECT_EQ(HeardOnBus(Round::End), "ashout watch ");
+    EXPECT_EQ(&EventManager::Instance().GetDispatcher<Round>(), &EventManager::Instance().DispatcherFor(Round::End));
 }
 
 TEST_F(EventBusTest, AGivenDispatcherIsUsedInPlaceOfTheManagers) {

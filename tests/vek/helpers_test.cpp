@@ -2,6 +2,7 @@
 
 #include "platform/canvas/text.h"
 #include "support/engine_test.h"
+#include "support/is_near.h"
 #include "vek/array_ex.h"
 #include "vek/stage/layer_mask_ex.h"
 #include "vek/stage/random_util.h"
@@ -17,9 +18,11 @@ namespace {
 using namespace Engine;
 using namespace Vek;
 using namespace Vek::Stage;
+using namespace std::chrono_literals;
 using Core::TypeOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using Testing::IsNear;
 using testing::Pair;
 
 TEST(TextUtilTest, ShortensNumbers) {
@@ -149,6 +152,27 @@ TEST_F(SceneHelpersTest, ChildrenAreVisitedFromTheLastAndDestroyedLaterOrAtOnce)
     TransformExtend::DestoryAllChild({});
 }
 
+TEST_F(SceneHelpersTest, AResetKeepsOnlyTheRotationOfTheOldPlacement) {
+    Transform& item = grid->Child(0);
+    item.SetLocalPosition({1, 2, 3});
+    item.SetLocalScale({2, 2, 2});
+    item.SetLocalEuler({0, 30, 0});
+    TransformExtend::ResetPosAndScale(item);
+    EXPECT_EQ(item.LocalPosition(), Vector3());
+    EXPECT_EQ(item.LocalScale(), Vector3::One());
+    EXPECT_TRUE(IsNear(item.LocalEuler(), {0, 30, 0}));
+
+    const Ref<Transform> holder = SceneObject::Create("Holder")->GetTransform();
+    holder->SetPosition({5, 0, 0});
+    holder->SetLocalScale({3, 3, 3});
+    holder->SetEuler({0, 90, 0});
+    TransformExtend::ResetPosAndScale(item, holder);
+    EXPECT_EQ(item.Parent(), holder);
+    EXPECT_TRUE(IsNear(item.Position(), {5, 0, 0}));
+    EXPECT_EQ(item.LocalScale(), Vector3::One());
+    EXPECT_TRUE(IsNear(item.Euler(), {0, 30, 0}));
+}
+
 TEST_F(SceneHelpersTest, RowsAreCentred) {
     const auto placed = [&](int count) {
         std::vector<float> xs;
@@ -171,6 +195,15 @@ TEST_F(SceneHelpersTest, EachCharacterRollsThroughTheDigitsOneAFrame) {
 
     EXPECT_FALSE(UITextEx::PlayRollAnim(*label, "").IsRunning());
     EXPECT_EQ(label->GetText(), "4分");
+
+    // Each run of the sequence rolls from the start.
+    const auto rolls = UITextEx::GetRollAnimEnumerable(label, "7");
+    for (int run = 0; run < 2; ++run) {
+        label->StartRoutine(rolls());
+        EXPECT_EQ(label->GetText(), "0");
+        Play(0.5s);
+        EXPECT_EQ(label->GetText(), "7");
+    }
 }
 
 }  // namespace
