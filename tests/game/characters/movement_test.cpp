@@ -159,6 +159,38 @@ TEST_F(MovementTest, PointClickTurnsTowardThePressedHalf) {
     EXPECT_NEAR(TurnWhileHolding({1000, 300}), 45, 0.1);
 }
 
+TEST_F(MovementTest, InputOutsideItsOwnFrameSteersAlongTheWorldAxes) {
+    LoadArena(0, "size: 2");
+    PlayerController::Ins->mode = PlayerController::Mode::PointClick;
+    Hero().TransformDirection = false;
+    Hero().moveFactor = 0;
+    PlayToStart();
+    for (const auto& [point, heading] :
+         {std::pair(Vector2(1000, 300), Vector3::Right()), {{200, 300}, -Vector3::Right()}}) {
+        Player::Press(point);
+        Play(1.2s);
+        EXPECT_TRUE(IsNear(Hero().GetTransform().Forward(), heading, 0.01F)) << "it settles instead of circling";
+        Player::Release(point);
+        Play(0.1s);
+    }
+}
+
+TEST_F(MovementTest, StandingUpHoldsItInPlace) {
+    Rehearse(0, "size: 3");
+    RunFrom({0, 0});
+    Hero().movementState = MovementState::StandUp;
+    const Vector3 start = Hero().GetTransform().Position();
+    Play(1s);
+    EXPECT_TRUE(IsNear(Hero().GetTransform().Position(), start));
+    EXPECT_TRUE(Hero().OnGround());
+    EXPECT_FALSE(Hero().IsMoving());
+    EXPECT_EQ(AnimationOf(Hero()), "Idle");
+
+    Hero().movementState = MovementState::Move;
+    Play(0.5s);
+    EXPECT_NEAR(Distance(Hero().GetTransform().Position(), start), 1, 0.05);
+}
+
 TEST_F(MovementTest, SkinsAreSmallAndShareOneMaterial) {
     LoadArena(19, "size: 4");
     for (const Ref<SceneObject>& character : Round().characters) {
