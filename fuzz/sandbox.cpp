@@ -3,8 +3,8 @@
 #include "harness.h"
 #include "platform/assets/asset.h"
 #include "platform/assets/scenes.h"
-#include "platform/host/screen.h"
 #include "platform/input/input.h"
+#include "platform/render/screen.h"
 
 namespace Fuzz {
 namespace {
