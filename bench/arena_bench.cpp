@@ -6,6 +6,7 @@
 #include "game/characters/base_movement.h"
 #include "game/hex_jump/cell.h"
 #include "game/hex_jump/hex_jump_game_ctrl.h"
+#include "platform/assets/built_in_assets.h"
 #include "platform/assets/scenes.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/loop.h"
@@ -20,7 +21,7 @@ constexpr double kFrame = 1.0 / 60;
 /// A hex-jump scene of the game or of bench/assets, played up to "Start!". It is the same round every time.
 class Round {
 public:
-    explicit Round(const char* scene) : loop_({.assetFolders = {ASSET_FOLDER, BENCH_ASSET_FOLDER}, .seed = 1}) {
+    explicit Round(const char* scene) : loop_(Settings(), ReadProjectSettings(Settings().assetFolders)) {
         Tarn::Util::RandUtil::ResetRandSeed();
         Scenes::LoadNow(scene);
         while (!HexJumpGameCtrl::Ins->Player->GetComponent<Game::BaseMovement>()->CanMove) Play(1);
@@ -46,6 +47,8 @@ public:
     }
 
 private:
+    static LoopSettings Settings() { return {.assetFolders = {ASSET_FOLDER, BENCH_ASSET_FOLDER}, .seed = 1}; }
+
     Loop loop_;
 };
 

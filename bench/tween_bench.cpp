@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "platform/assets/built_in_assets.h"
 #include "platform/scene/loop.h"
 #include "ui/tween/transform_tweens.h"
 
@@ -12,7 +13,8 @@ using namespace Tarn::UI::Tween;
 /// Running Tarn position tweens, each on an object of its own, in frames of the real loop.
 void Tweens(benchmark::State& state) {
     constexpr double kFrame = 1.0 / 60;
-    Engine::Loop loop({.assetFolders = {ASSET_FOLDER}, .seed = 1});
+    const Engine::LoopSettings settings{.assetFolders = {ASSET_FOLDER}, .seed = 1};
+    Engine::Loop loop(settings, Engine::ReadProjectSettings(settings.assetFolders));
     for (int i = 0; i < state.range(0); ++i) {
         const Ref<TweenPosition> tween = Engine::SceneObject::Create()->AddComponent<TweenPosition>();
         tween->To = {static_cast<float>(i), 10, -5};

@@ -2,9 +2,10 @@
 
 #include "harness.h"
 #include "platform/assets/asset.h"
+#include "platform/assets/built_in_assets.h"
 #include "platform/assets/scenes.h"
-#include "platform/host/screen.h"
 #include "platform/input/input.h"
+#include "platform/render/screen.h"
 
 namespace Fuzz {
 namespace {
@@ -20,8 +21,12 @@ constexpr double kFrameSeconds = 0.125;
 
 }  // namespace
 
-Sandbox::Sandbox() : loop_({{folder_.Path(), Testing::SourcePath("assets")}, folder_.Path() / "data", 1}) {
+Sandbox::Sandbox() : loop_(Settings(), ReadProjectSettings(Settings().assetFolders)) {
     Screen::SetSize(kLongSide, kShortSide);
+}
+
+LoopSettings Sandbox::Settings() const {
+    return {{folder_.Path(), Testing::SourcePath("assets")}, folder_.Path() / "data", 1};
 }
 
 void Sandbox::WriteAsset(const std::string& path, Core::ByteView content) const {

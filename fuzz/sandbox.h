@@ -19,6 +19,8 @@ public:
     void PlayScene(const std::string& name);
 
 private:
+    Engine::LoopSettings Settings() const;
+
     Testing::TempFolder folder_;
     Engine::Loop loop_;
 };

@@ -13,10 +13,11 @@
 #include "game/hex_jump/game_ui.h"
 #include "game/memory/keyboard_pilot.h"
 #include "game/memory/memory_challenge_controller.h"
+#include "platform/assets/built_in_assets.h"
 #include "platform/assets/scenes.h"
 #include "platform/core/number.h"
-#include "platform/host/screen.h"
 #include "platform/render/graphics.h"
+#include "platform/render/screen.h"
 #include "platform/scene/loop.h"
 #include "platform/scene/time.h"
 #include "support/paths.h"
@@ -35,7 +36,7 @@ constexpr int kDefaultSeed = 1;
 class Shoot {
 public:
     Shoot(std::filesystem::path folder, std::uint64_t seed)
-        : folder_(std::move(folder)), loop_({{Testing::SourcePath("assets")}, data_.Path(), seed}) {
+        : folder_(std::move(folder)), loop_(Settings(seed), ReadProjectSettings(Settings(seed).assetFolders)) {
         Testing::Screenshot::StartDrawing();
         Graphics::SetQuality(Quality::High);
         Graphics::SetSuspended(true);
@@ -60,6 +61,8 @@ public:
     }
 
 private:
+    LoopSettings Settings(std::uint64_t seed) const { return {{Testing::SourcePath("assets")}, data_.Path(), seed}; }
+
     std::filesystem::path folder_;
     Testing::TempFolder data_;
     Loop loop_;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "foundation/async/main_thread.h"
+#include "platform/assets/built_in_assets.h"
 #include "platform/assets/scenes.h"
 #include "platform/audio/mixer.h"
 #include "platform/core/error.h"
@@ -23,8 +24,9 @@ std::filesystem::path AssetFolder() {
 
 void Play() {
     Engine::LoopSettings settings{.assetFolders = {AssetFolder()}, .dataFolder = Engine::System::DataFolder(kProgram)};
+    Engine::ProjectSettings project = Engine::ReadProjectSettings(settings.assetFolders);
     Engine::Window window;
-    Engine::Loop loop(std::move(settings));
+    Engine::Loop loop(std::move(settings), std::move(project));
     window.Attach(loop);
     Engine::Mixer::Get().OpenDevice();
     Tarn::Async::MainThread::Ins();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <thread>
 
+#include "platform/assets/built_in_assets.h"
 #include "platform/assets/scenes.h"
 
 namespace Testing {
@@ -18,8 +19,9 @@ EngineTest::~EngineTest() {
 
 void EngineTest::RestartLoop(std::uint64_t seed) {
     loop.reset();
-    loop = std::make_unique<Engine::Loop>(
-        Engine::LoopSettings{{assetFolder.Path(), SourcePath("assets")}, dataFolder.Path(), seed});
+    Engine::LoopSettings settings{{assetFolder.Path(), SourcePath("assets")}, dataFolder.Path(), seed};
+    Engine::ProjectSettings project = Engine::ReadProjectSettings(settings.assetFolders);
+    loop = std::make_unique<Engine::Loop>(std::move(settings), std::move(project));
 }
 
 void EngineTest::Step(int frames) {

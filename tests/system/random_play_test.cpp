@@ -7,7 +7,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/control.h"
 #include "platform/core/random.h"
-#include "platform/host/screen.h"
+#include "platform/render/screen.h"
 #include "support/engine_test.h"
 #include "support/player.h"
 #include "support/screenshot.h"

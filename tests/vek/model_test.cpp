@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "platform/assets/built_in_assets.h"
 #include "platform/core/file.h"
 #include "platform/core/text.h"
 #include "platform/scene/time.h"
@@ -82,7 +83,8 @@ TEST_F(ModelTest, WhatIsAssignedJustBeforeQuittingIsReadByANewProcess) {
     const fs::path shared = std::getenv("MODEL_TEST_FOLDER");
     const auto readInNewProcess = [&] {
         loop.reset();
-        loop = std::make_unique<Engine::Loop>(Engine::LoopSettings{{Testing::SourcePath("assets")}, shared});
+        const Engine::LoopSettings settings{{Testing::SourcePath("assets")}, shared};
+        loop = std::make_unique<Engine::Loop>(settings, Engine::ReadProjectSettings(settings.assetFolders));
         const int currency = Purse::Ins().currency->Value();
         loop.reset();
         fs::remove_all(dataFolder.Path());

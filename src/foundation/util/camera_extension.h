@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/host/screen.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 
 /// The scale between world units and screen pixels under an orthographic camera.
 namespace Tarn::Util::CameraExtension {

@@ -2,7 +2,7 @@
 
 #include "foundation/util/rect_extension.h"
 #include "platform/core/reflection.h"
-#include "platform/host/screen.h"
+#include "platform/render/screen.h"
 
 namespace Tarn::Util {
 namespace {

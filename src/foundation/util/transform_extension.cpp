@@ -1,7 +1,7 @@
 #include "foundation/util/transform_extension.h"
 
-#include "platform/host/screen.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 
 namespace Tarn::Util::TransformExtension {
 namespace {

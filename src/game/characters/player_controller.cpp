@@ -2,8 +2,8 @@
 
 #include "game/hex_jump/game_ui.h"
 #include "game/input/variable_joystick.h"
-#include "platform/host/screen.h"
 #include "platform/input/input.h"
+#include "platform/render/screen.h"
 #include "platform/scene/time.h"
 
 namespace Game {

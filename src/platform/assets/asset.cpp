@@ -14,10 +14,6 @@ const Importer kTextFiles({".txt", ".json", ".csv", ".bytes"}, Core::TypeOf<Text
 
 }  // namespace
 
-void Asset::Describe(Core::TypeBuilder<Asset>& type) {
-    type.Name("Engine.Asset").Base<Core::Object>();
-}
-
 void DataAsset::Describe(Core::TypeBuilder<DataAsset>& type) {
     type.Name("Engine.DataAsset").Base<Asset>();
 }
@@ -38,7 +34,6 @@ void Template::Describe(Core::TypeBuilder<Template>& type) {
     type.Name("Engine.Template").Base<Asset>();
 }
 
-REGISTER_TYPE(Asset);
 REGISTER_TYPE(DataAsset);
 REGISTER_TYPE(TextFile);
 REGISTER_TYPE(Template);

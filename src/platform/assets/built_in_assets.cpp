@@ -20,7 +20,9 @@ AssetLibrary::Source FolderSource(std::vector<std::filesystem::path> folders) {
 }  // namespace
 
 BuiltInAssets::BuiltInAssets()
-    : library(std::make_shared<AssetLibrary>(FolderSource(Loop::Current().Settings().assetFolders))) {}
+    : library(std::make_shared<AssetLibrary>(FolderSource(Loop::Current().Settings().assetFolders))) {
+    Loop::Current().Schedule(Stage::Release, [this] { Release(); });
+}
 
 void BuiltInAssets::Release() {
     sceneSource = nullptr;

@@ -14,7 +14,7 @@ struct BuiltInAssets {
     BuiltInAssets();
     static BuiltInAssets& Get() { return Loop::Service<BuiltInAssets>(); }
 
-    /// Lets go of every asset, while the services that made them still exist.
+    /// Lets go of every asset, while the services that made them still exist. The loop's Release stage calls it.
     void Release();
 
     const std::shared_ptr<AssetLibrary> library;

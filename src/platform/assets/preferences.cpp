@@ -36,6 +36,7 @@ std::string ReadText(const YAML::Node& node) {
 class Store {
 public:
     Store() : file_(Loop::Current().Settings().dataFolder / "preferences.yaml") {
+        Loop::Current().Schedule(Stage::Save, [this] { Save(); });
         std::error_code ignored;
         if (!exists(file_, ignored)) return;
         try {

@@ -4,8 +4,8 @@
 
 #include "platform/canvas/canvas_system.h"
 #include "platform/canvas/pointer_router.h"
-#include "platform/host/screen.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/scene/loop.h"
 
 namespace Engine {

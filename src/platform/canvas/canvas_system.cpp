@@ -6,8 +6,8 @@
 #include "platform/canvas/rect_clipper.h"
 #include "platform/canvas/ui_events.h"
 #include "platform/canvas/ui_group.h"
-#include "platform/host/screen.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/scene/loop.h"
 
 namespace Engine {

@@ -6,7 +6,7 @@
 #include "platform/canvas/late_press_handler.h"
 #include "platform/canvas/sprite_raycaster.h"
 #include "platform/gui/gui_behaviour.h"
-#include "platform/host/screen.h"
+#include "platform/render/screen.h"
 #include "platform/scene/loop.h"
 
 namespace Engine {

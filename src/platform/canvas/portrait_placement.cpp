@@ -1,7 +1,7 @@
 #include "platform/canvas/portrait_placement.h"
 
 #include "platform/canvas/canvas_system.h"
-#include "platform/host/screen.h"
+#include "platform/render/screen.h"
 #include "platform/scene/loop.h"
 
 namespace Engine {

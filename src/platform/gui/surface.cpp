@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "platform/gui/surface_impl.h"
-#include "platform/host/screen.h"
+#include "platform/render/screen.h"
 #include "platform/scene/time.h"
 
 namespace Engine::Gui {

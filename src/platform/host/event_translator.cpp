@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "platform/host/event_translator_impl.h"
-#include "platform/host/screen.h"
+#include "platform/render/screen.h"
 
 namespace Engine {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "platform/audio/mixer.h"
 #include "platform/host/event_translator_impl.h"
-#include "platform/host/screen.h"
 #include "platform/render/graphics.h"
+#include "platform/render/screen.h"
 #include "platform/scene/loop.h"
 
 namespace Engine {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/host/screen.h"
 #include "platform/render/render_scene.h"
+#include "platform/render/screen.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/animation/curve.h"
+#include "platform/scene/maths/curve.h"
 
 namespace Engine {
 

@@ -3,8 +3,6 @@
 #include <array>
 #include <deque>
 
-#include "platform/assets/built_in_assets.h"
-#include "platform/assets/preferences.h"
 #include "platform/core/dispatcher.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -14,7 +12,7 @@
 namespace Engine {
 namespace {
 
-constexpr std::size_t kStageCount = static_cast<std::size_t>(Stage::Present) + 1;
+constexpr std::size_t kStageCount = static_cast<std::size_t>(Stage::Release) + 1;
 
 Loop* current = nullptr;
 
@@ -44,8 +42,8 @@ struct Loop::State {
     bool quitting = false;
 };
 
-Loop::Loop(LoopSettings settings) : state_(std::make_unique<State>()) {
-    state_->project = ReadProjectSettings(settings.assetFolders);
+Loop::Loop(LoopSettings settings, ProjectSettings project) : state_(std::make_unique<State>()) {
+    state_->project = std::move(project);
     if (settings.seed) Core::Random::Reseed(*settings.seed);
     state_->settings = std::move(settings);
     Clock::Current() = {};
@@ -54,7 +52,7 @@ Loop::Loop(LoopSettings settings) : state_(std::make_unique<State>()) {
 
 Loop::~Loop() {
     Quit();
-    if (auto* assets = FindService<BuiltInAssets>()) assets->Release();
+    Run(Stage::Release);
     state_->stages = {};
     while (!state_->releases.empty()) {
         void (*release)() = state_->releases.back();
@@ -116,7 +114,7 @@ void Loop::Run(Stage stage) {
 void Loop::SetPaused(bool paused) {
     if (std::exchange(state_->paused, paused) == paused) return;
     TellBehaviours([&](Behaviour& behaviour) { behaviour.OnAppPause(paused); });
-    if (paused) Preferences::Save();
+    if (paused) Run(Stage::Save);
 }
 
 bool Loop::IsPaused() const {
@@ -135,7 +133,7 @@ void Loop::Quit() {
     if (std::exchange(state_->quitting, true)) return;
     TellBehaviours([](Behaviour& behaviour) { behaviour.OnAppQuit(); });
     state_->world.ClearAll();
-    Preferences::Save();
+    Run(Stage::Save);
     Core::Dispatcher::Shutdown();
 }
 

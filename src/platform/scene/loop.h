@@ -39,6 +39,9 @@ struct LoopSettings {
 ///     Input, Pointer; OnBegin; (OnFixedStep, Physics, Physics2D) for each fixed step; OnFrame; routines, delayed
 ///     calls and continuations; Tweens, Animation, Particles; OnLateFrame; CameraRig, Audio, Layout, Draw;
 ///     end-of-frame routines; Present; deferred destruction; a requested scene change.
+///
+/// The last two stand outside the frame: Save comes on each pause, and on quit once the objects are gone; Release comes
+/// after quitting, before any service is destroyed, so that what holds the services' resources lets go of them first.
 enum class Stage {
     Input,
     Pointer,
@@ -51,16 +54,19 @@ enum class Stage {
     Audio,
     Layout,
     Draw,
-    Present
+    Present,
+    Save,
+    Release
 };
 
 /// The engine: a scene, its clocks and its services. The game, the tests and the benchmarks all step this one loop.
 /// There is at most one at a time, and it belongs to the thread that made it.
 class Loop {
 public:
-    explicit Loop(LoopSettings settings);
+    /// `project` is what ReadProjectSettings finds in the asset folders.
+    Loop(LoopSettings settings, ProjectSettings project);
 
-    /// Quits, then releases the assets, then the services in reverse order of creation.
+    /// Quits, then runs the Release stage, then releases the services in reverse order of creation.
     ~Loop();
     Loop(const Loop&) = delete;
     Loop& operator=(const Loop&) = delete;
@@ -74,7 +80,7 @@ public:
     /// Runs one frame that stands for `seconds` of real time. A negative or non-finite time counts as zero.
     void Step(double seconds);
 
-    /// Tells the behaviours, through OnAppPause, when the state changes, and saves the preferences on a pause.
+    /// Tells the behaviours, through OnAppPause, when the state changes, and runs the Save stage on a pause.
     void SetPaused(bool paused);
     bool IsPaused() const;
 
@@ -82,7 +88,7 @@ public:
     void RequestQuit();
     bool IsQuitRequested() const;
 
-    /// Calls OnAppQuit, destroys every object, saves the preferences and waits for pending tasks. Only the first call
+    /// Calls OnAppQuit, destroys every object, runs the Save stage and waits for pending tasks. Only the first call
     /// does anything. Not for use inside a frame.
     void Quit();
     bool IsQuitting() const;
@@ -90,7 +96,8 @@ public:
     const LoopSettings& Settings() const;
     const ProjectSettings& Project() const;
 
-    /// Runs `work` at that stage of every frame from now on. An exception from it is logged.
+    /// Runs `work` at that stage from now on: every frame, or every time the loop saves or releases. An exception from
+    /// it is logged.
     void Schedule(Stage stage, std::function<void()> work);
 
     /// The current loop's one S, default-constructed on first use. A service usually schedules itself in its

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/assets/asset.h"
+#include "platform/scene/asset.h"
 #include "platform/scene/bound_event.h"
 #include "platform/scene/scene_object.h"
 

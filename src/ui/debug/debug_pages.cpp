@@ -4,9 +4,9 @@
 
 #include "platform/core/convert.h"
 #include "platform/gui/gui.h"
-#include "platform/host/screen.h"
 #include "platform/host/system.h"
 #include "platform/render/graphics.h"
+#include "platform/render/screen.h"
 #include "platform/scene/loop.h"
 
 namespace Tarn::DebugTool::DebugPages {

@@ -5,7 +5,7 @@
 #include "platform/core/date_time.h"
 #include "platform/core/dispatcher.h"
 #include "platform/core/number.h"
-#include "platform/host/screen.h"
+#include "platform/render/screen.h"
 #include "platform/scene/time.h"
 #include "ui/debug/debug_pages.h"
 

@@ -1,7 +1,7 @@
 #include "ui/debug/show_fps.h"
 
 #include "platform/core/number.h"
-#include "platform/host/screen.h"
+#include "platform/render/screen.h"
 #include "platform/scene/maths/scalar.h"
 #include "platform/scene/time.h"
 

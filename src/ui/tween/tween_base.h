@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/animation/curve.h"
 #include "platform/scene/behaviour.h"
+#include "platform/scene/maths/curve.h"
 #include "ui/tween/tween_ease_util.h"
 #include "ui/tween/tween_enums.h"
 

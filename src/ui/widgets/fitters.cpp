@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/host/screen.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 
 void UILayoutFitter::OnFrame() {
     if (target) GetUiRect().SetExtraSize(target->ExtraSize() + offset);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/host/screen.h"
+#include "platform/render/screen.h"
 #include "ui/views/ui_controller.h"
 
 namespace Tarn::UI {

@@ -1,6 +1,6 @@
 #include "foundation/components/gif_play.h"
 
-#include "platform/host/screen.h"
+#include "platform/render/screen.h"
 #include "platform/scene/time.h"
 #include "support/canvas_test.h"
 #include "support/screenshot.h"

@@ -1,7 +1,7 @@
 #include "platform/canvas/text.h"
 #include "platform/canvas/ui_events.h"
-#include "platform/host/screen.h"
 #include "platform/render/graphics.h"
+#include "platform/render/screen.h"
 #include "support/allocations.h"
 #include "support/canvas_test.h"
 #include "support/player.h"

@@ -1,7 +1,7 @@
 #include "platform/assets/resources.h"
 #include "platform/canvas/image.h"
-#include "platform/host/screen.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "support/canvas_test.h"
 
 namespace Engine {

@@ -9,9 +9,9 @@
 #include <unistd.h>
 
 #include "platform/canvas/button.h"
-#include "platform/host/screen.h"
 #include "platform/input/input.h"
 #include "platform/render/graphics.h"
+#include "platform/render/screen.h"
 #include "support/engine_test.h"
 
 namespace Engine {

@@ -1,6 +1,6 @@
 #include "platform/render/camera.h"
 
-#include "platform/host/screen.h"
+#include "platform/render/screen.h"
 #include "support/engine_test.h"
 
 namespace Engine {

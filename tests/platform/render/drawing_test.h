@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/host/screen.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "support/engine_test.h"
 #include "support/screenshot.h"
 

@@ -90,6 +90,31 @@ objects:
               "draw endOfFrame B.Deactivate B.Teardown A.Deactivate A.Teardown C.Create C.Activate");
 }
 
+/// A service that notes when it goes.
+struct Witness {
+    Witness() = default;
+    Witness(const Witness&) = delete;
+    Witness& operator=(const Witness&) = delete;
+    ~Witness() { trace.emplace_back("gone"); }
+};
+
+TEST_F(LoopTest, SaveComesOnEachPauseAndAfterTheObjectsOnQuitAndReleaseComesBeforeTheServicesGo) {
+    SceneObject::Create("A")->AddComponent<Tracer>();
+    Loop::Service<Witness>();
+    loop->Schedule(Stage::Save, [] { trace.emplace_back("save"); });
+    loop->Schedule(Stage::Release, [] { trace.emplace_back("release"); });
+    Take();
+
+    loop->SetPaused(true);
+    loop->SetPaused(true);
+    loop->SetPaused(false);
+    Step();
+    loop.reset();
+
+    EXPECT_EQ(Take(),
+              "A.Pause save A.Resume A.Begin A.Fixed A.Frame A.Late A.Quit A.Deactivate A.Teardown save release gone");
+}
+
 TEST_F(LoopTest, AnObjectMayDestroyItselfInAnyOfItsHooks) {
     for (const char* hook : {"Activate", "Begin", "Fixed", "Frame", "Late", "Deactivate", "Teardown"}) {
         Ref<SceneObject> parent = SceneObject::Create("Parent");

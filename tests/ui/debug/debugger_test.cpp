@@ -2,9 +2,9 @@
 
 #include <thread>
 
-#include "platform/host/screen.h"
 #include "platform/host/system.h"
 #include "platform/render/graphics.h"
+#include "platform/render/screen.h"
 #include "support/engine_test.h"
 #include "support/player.h"
 #include "support/screenshot.h"

@@ -1,6 +1,6 @@
 #include <thread>
 
-#include "platform/host/screen.h"
+#include "platform/render/screen.h"
 #include "platform/scene/time.h"
 #include "support/engine_test.h"
 #include "support/screenshot.h"

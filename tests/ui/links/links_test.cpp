@@ -1,6 +1,6 @@
 #include "platform/core/file.h"
-#include "platform/host/screen.h"
 #include "platform/host/system.h"
+#include "platform/render/screen.h"
 #include "support/canvas_test.h"
 #include "support/player.h"
 #include "support/screenshot.h"

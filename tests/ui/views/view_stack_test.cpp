@@ -1,6 +1,6 @@
 #include "platform/assets/resources.h"
 #include "platform/canvas/button.h"
-#include "platform/host/screen.h"
+#include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "support/engine_test.h"
 #include "support/player.h"

@@ -1,3 +1,4 @@
+#include "platform/assets/built_in_assets.h"
 #include "platform/scene/time.h"
 #include "support/canvas_test.h"
 #include "support/screenshot.h"
@@ -84,7 +85,7 @@ TEST_F(EffectsTest, AMissingGreyShaderIsLoggedOnceAfterTheFirstScene) {
     LoopSettings bare = loop->Settings();
     bare.assetFolders.resize(1);
     loop.reset();
-    loop = std::make_unique<Loop>(bare);
+    loop = std::make_unique<Loop>(bare, ReadProjectSettings(bare.assetFolders));
     UIGrey::GrayMat = nullptr;
     LoadSceneText("objects: []");
     LoadSceneText("objects: []");

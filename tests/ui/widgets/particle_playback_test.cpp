@@ -1,4 +1,4 @@
-#include "platform/host/screen.h"
+#include "platform/render/screen.h"
 #include "platform/scene/time.h"
 #include "support/engine_test.h"
 #include "support/is_near.h"

@@ -1,5 +1,5 @@
-#include "platform/host/screen.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/scene/time.h"
 #include "support/canvas_test.h"
 #include "support/is_near.h"

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "platform/host/screen.h"
 #include "platform/render/gl/device_impl.h"
 #include "platform/render/render_scene.h"
+#include "platform/render/screen.h"
 
 namespace Engine::Gl {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/host/screen.h"
+#include "platform/render/screen.h"
 
 #include "platform/core/error.h"
 #include "platform/scene/loop.h"

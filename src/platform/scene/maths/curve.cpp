@@ -1,4 +1,4 @@
-#include "platform/animation/curve.h"
+#include "platform/scene/maths/curve.h"
 
 #include <algorithm>
 
