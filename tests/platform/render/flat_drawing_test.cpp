@@ -96,6 +96,25 @@ TEST_F(FlatDrawingTest, OverlayLiesOnTopInOrderOfSubmissionAndIsClipped) {
     EXPECT_EQ(shot.Count(Color::Red()), 1600);
 }
 
+// Drawn at a fifth of its size, each pixel of the screen falls on the middle of one square of the board, so only
+// smaller levels give the even mix. The odd sides on the way down have to make a complete set of levels too.
+TEST_F(FlatDrawingTest, MipmapsKeepAFineBoardEvenWhenDrawnSmall) {
+    auto board = std::make_shared<Texture>(50, 50);
+    for (int y = 0; y < board->Height(); ++y) {
+        for (int x = 0; x < board->Width(); ++x)
+            board->SetPixel(x, y, ByteColor::From((x + y) % 2 ? Color::Red() : Color::Blue()));
+    }
+    board->mipmaps = true;
+    const auto sprite = std::make_shared<Sprite>(board);
+    sprite->pixelsPerUnit = 50;
+    AddSprite(0, Color::White())->sprite = sprite;
+    const Screenshot shot;
+    const Color purple{0.5F, 0, 0.5F};
+    for (const int x : {46, 50, 53}) {
+        for (const int y : {46, 50, 53}) EXPECT_THAT(shot.At(x, y), LooksLike(purple)) << x << ", " << y;
+    }
+}
+
 TEST_F(FlatDrawingTest, OwnShaderGetsItsUniformsAndABrokenOneIsReportedOnce) {
     WriteAsset("Shaders/Mix.glsl", R"(uniform float amount; uniform vec4 other; uniform sampler2D mask;
         vec4 Shade() { return mix(color, other, amount) + vec4(Sample(mask, uv).rgb, 0.0); })");

@@ -1,9 +1,57 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/render/gl/textures_impl.h"
 
 namespace Engine::Gl {
 namespace {
+
+/// Where a row or column of a level samples the one above it: `weight` of the way from `low` to `high`.
+struct Tap {
+    int low;
+    int high;
+    float weight;
+};
+
+std::vector<Tap> Taps(int from, int to) {
+    std::vector<Tap> taps(static_cast<std::size_t>(to));
+    for (int i = 0; i < to; ++i) {
+        const float at = (static_cast<float>(i) + 0.5F) * static_cast<float>(from) / static_cast<float>(to) - 0.5F;
+        const int low = static_cast<int>(std::floor(at));
+        taps[static_cast<std::size_t>(i)] = {std::clamp(low, 0, from - 1), std::clamp(low + 1, 0, from - 1),
+                                             at - static_cast<float>(low)};
+    }
+    return taps;
+}
+
+/// The next smaller level, filtered as a device blit with linear filtering would. Working it out here spares the
+/// driver a pipeline of its own for each kind of picture, which a software rasteriser compiles on first use.
+std::vector<ByteColor> HalfLevel(std::span<const ByteColor> level, int width, int height) {
+    const int halfWidth = std::max(width / 2, 1);
+    const int halfHeight = std::max(height / 2, 1);
+    const std::vector<Tap> columns = Taps(width, halfWidth);
+    const std::vector<Tap> rows = Taps(height, halfHeight);
+    std::vector<ByteColor> half(static_cast<std::size_t>(halfWidth) * static_cast<std::size_t>(halfHeight));
+    auto out = half.begin();
+    for (const Tap& row : rows) {
+        const ByteColor* low = &level[static_cast<std::size_t>(row.low) * static_cast<std::size_t>(width)];
+        const ByteColor* high = &level[static_cast<std::size_t>(row.high) * static_cast<std::size_t>(width)];
+        for (const Tap& column : columns) {
+            const auto mix = [&](std::uint8_t ByteColor::*channel) {
+                const auto across = [&](const ByteColor* line) {
+                    return std::lerp(static_cast<float>(line[column.low].*channel),
+                                     static_cast<float>(line[column.high].*channel), column.weight);
+                };
+                return static_cast<std::uint8_t>(std::lround(std::lerp(across(low), across(high), row.weight)));
+            };
+            *out++ = {mix(&ByteColor::r), mix(&ByteColor::g), mix(&ByteColor::b), mix(&ByteColor::a)};
+        }
+    }
+    return half;
+}
 
 void Upload(const Texture& texture) {
     std::vector<ByteColor> pixels(texture.Pixels().begin(), texture.Pixels().end());
@@ -12,9 +60,15 @@ void Upload(const Texture& texture) {
         pixel.g = pixel.g * pixel.a / 255;
         pixel.b = pixel.b * pixel.a / 255;
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
-    if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    int width = texture.Width();
+    int height = texture.Height();
+    for (int level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        if (!texture.mipmaps || (width == 1 && height == 1)) break;
+        pixels = HalfLevel(pixels, width, height);
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
 }
 
 void SetFilter(const Texture& texture, bool mipmaps) {
