@@ -11,14 +11,19 @@
 #include "data/json/j_value.h"
 #include "data/json/json_reader.h"
 #include "data/json/json_writer.h"
+#include "data/json/token_arena.h"
 
 namespace Tarn::Data::Json {
 
-/// Builds the tree of one document. The children of the containers being read wait on one stack each, so that every
-/// container is made only once it is complete, with room for exactly what it holds.
+/// Builds the tree of one document, in an arena of its own. The children of the containers being read wait on one
+/// stack each, so that every container is made only once it is complete, with room for exactly what it holds.
 class TreeBuilder {
 public:
-    explicit TreeBuilder(JsonReader& reader) : reader_(reader) {}
+    explicit TreeBuilder(JsonReader& reader) : reader_(reader), arena_(*new TokenArena) {}
+    ~TreeBuilder() { arena_.Seal(); }
+
+    TreeBuilder(const TreeBuilder&) = delete;
+    TreeBuilder& operator=(const TreeBuilder&) = delete;
 
     /// The token at the reader's position, with everything inside it.
     JTokenPtr Build() {
@@ -26,15 +31,15 @@ public:
         switch (reader_.Token()) {
             case JsonToken::ObjectStart: return BuildObject();
             case JsonToken::ArrayStart: return BuildArray();
-            case JsonToken::Int: return New<JInt>(std::get<std::int32_t>(value));
+            case JsonToken::Int: return NewIn<JInt>(arena_, std::get<std::int32_t>(value));
             case JsonToken::Long:
-                if (const auto* number = std::get_if<std::int64_t>(&value)) return New<JLong>(*number);
+                if (const auto* number = std::get_if<std::int64_t>(&value)) return NewIn<JLong>(arena_, *number);
                 throw Core::InvalidCastError(fmt::format("{} does not fit a signed 64-bit integer", reader_.Text()));
-            case JsonToken::Float: return New<JFloat>(std::get<float>(value));
-            case JsonToken::Double: return New<JDouble>(std::get<double>(value));
-            case JsonToken::String: return New<JString>(reader_.Text());
-            case JsonToken::Boolean: return New<JBool>(std::get<bool>(value));
-            case JsonToken::Null: return New<JNull>();
+            case JsonToken::Float: return NewIn<JFloat>(arena_, std::get<float>(value));
+            case JsonToken::Double: return NewIn<JDouble>(arena_, std::get<double>(value));
+            case JsonToken::String: return NewIn<JString>(arena_, reader_.Text());
+            case JsonToken::Boolean: return NewIn<JBool>(arena_, std::get<bool>(value));
+            case JsonToken::Null: return NewIn<JNull>(arena_);
             default: return nullptr;
         }
     }
@@ -53,10 +58,10 @@ private:
             JTokenPtr token = Build();
             members_.push_back({std::move(name), std::move(token)});
         }
-        JObjectPtr object = New<JObject>();
+        JObjectPtr object = NewIn<JObject>(arena_);
         object->_dict.reserve(members_.size() - first);
         for (auto member = members_.begin() + first; member != members_.end(); ++member) {
-            if (!member->token) member->token = New<JNull>();
+            if (!member->token) member->token = NewIn<JNull>(arena_);
             object->Put(std::move(member->name), std::move(member->token));
         }
         members_.resize(first);
@@ -66,7 +71,7 @@ private:
     JTokenPtr BuildArray() {
         const std::size_t first = elements_.size();
         while (reader_.Read() && reader_.Token() != JsonToken::ArrayEnd) elements_.push_back(Build());
-        JArrayPtr array = New<JArray>();
+        JArrayPtr array = NewIn<JArray>(arena_);
         array->_list.reserve(elements_.size() - first);
         for (auto element = elements_.begin() + first; element != elements_.end(); ++element) {
             array->Add(std::move(*element));
@@ -76,6 +81,7 @@ private:
     }
 
     JsonReader& reader_;
+    TokenArena& arena_;
     std::vector<Member> members_;
     std::vector<JTokenPtr> elements_;
 };
