@@ -15,9 +15,8 @@ constexpr std::size_t kHeaderBytes = alignof(std::max_align_t);
 }  // namespace
 
 void* TokenArena::Allocate(std::size_t bytes, std::size_t alignment) {
-    const auto address = [](const std::byte* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
-    std::uintptr_t place = (address(next_) + alignment - 1) & ~(alignment - 1);
-    if (!next_ || place + bytes > address(end_)) {
+    std::size_t padding = next_ ? (alignment - reinterpret_cast<std::uintptr_t>(next_) % alignment) % alignment : 0;
+    if (!next_ || static_cast<std::size_t>(end_ - next_) < padding + bytes) {
         block_bytes_ = std::min(std::max(kFirstBlockBytes, block_bytes_ * 2), kLargestBlockBytes);
         const std::size_t size = std::max(block_bytes_, kHeaderBytes + bytes);
         auto* block = static_cast<Block*>(::operator new(size));
@@ -25,11 +24,12 @@ void* TokenArena::Allocate(std::size_t bytes, std::size_t alignment) {
         last_ = block;
         next_ = reinterpret_cast<std::byte*>(block) + kHeaderBytes;
         end_ = reinterpret_cast<std::byte*>(block) + size;
-        place = address(next_);
+        padding = 0;
     }
-    next_ = reinterpret_cast<std::byte*>(place + bytes);
+    std::byte* place = next_ + padding;
+    next_ = place + bytes;
     ++made_;
-    return reinterpret_cast<void*>(place);
+    return place;
 }
 
 void TokenArena::Seal() noexcept {
