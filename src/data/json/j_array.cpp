@@ -16,17 +16,17 @@ void RequireIndex(int index, int last) {
 
 }  // namespace
 
-JArrayPtr JArray::Parse(std::string text) {
-    const JTokenPtr root = JToken::Parse(std::move(text));
+JArrayPtr JArray::Parse(std::string_view text) {
+    const JTokenPtr root = JToken::Parse(text);
     return root ? root->GetArray() : nullptr;
 }
 
-JArrayPtr JArray::OptParse(std::string text) {
-    return OptParse(std::move(text), New<JArray>());
+JArrayPtr JArray::OptParse(std::string_view text) {
+    return OptParse(text, New<JArray>());
 }
 
-JArrayPtr JArray::OptParse(std::string text, JArrayPtr def) {
-    const JTokenPtr root = JToken::OptParse(std::move(text), nullptr);
+JArrayPtr JArray::OptParse(std::string_view text, JArrayPtr def) {
+    const JTokenPtr root = JToken::OptParse(text, nullptr);
     return root ? root->OptArray(def) : def;
 }
 

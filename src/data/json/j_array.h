@@ -18,11 +18,11 @@ public:
     }
 
     /// The root of `text` if it is an array, else none. Throws as JToken::Parse does.
-    static JArrayPtr Parse(std::string text);
+    static JArrayPtr Parse(std::string_view text);
 
     /// The root of `text` if it parses and is an array; else a new empty array, or `def`.
-    static JArrayPtr OptParse(std::string text);
-    static JArrayPtr OptParse(std::string text, JArrayPtr def);
+    static JArrayPtr OptParse(std::string_view text);
+    static JArrayPtr OptParse(std::string_view text, JArrayPtr def);
 
     /// A new array of `convert(item)` for every item.
     template <class Sequence, class Convert>
@@ -90,6 +90,8 @@ public:
     void Write(JsonWriter& writer) const override;
 
 private:
+    friend class TreeBuilder;
+
     std::size_t Position(int index) const;
 
     std::vector<JTokenPtr> _list;

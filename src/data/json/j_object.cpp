@@ -10,17 +10,17 @@ constexpr std::size_t kMostPlacesScanned = 32;
 
 }  // namespace
 
-JObjectPtr JObject::Parse(std::string text) {
-    const JTokenPtr root = JToken::Parse(std::move(text));
+JObjectPtr JObject::Parse(std::string_view text) {
+    const JTokenPtr root = JToken::Parse(text);
     return root ? root->GetObject() : nullptr;
 }
 
-JObjectPtr JObject::OptParse(std::string text) {
-    return OptParse(std::move(text), New<JObject>());
+JObjectPtr JObject::OptParse(std::string_view text) {
+    return OptParse(text, New<JObject>());
 }
 
-JObjectPtr JObject::OptParse(std::string text, JObjectPtr def) {
-    const JTokenPtr root = JToken::OptParse(std::move(text), nullptr);
+JObjectPtr JObject::OptParse(std::string_view text, JObjectPtr def) {
+    const JTokenPtr root = JToken::OptParse(text, nullptr);
     return root ? root->OptObject(def) : def;
 }
 
@@ -30,12 +30,15 @@ JTokenPtr JObject::operator[](std::string_view name) const {
 }
 
 void JObject::Set(std::string_view name, JTokenPtr value) {
-    value = OrNull(std::move(value));
+    Put(std::string(name), OrNull(std::move(value)));
+}
+
+void JObject::Put(std::string name, JTokenPtr value) {
     std::optional<std::size_t> place = Find(name);
     if (!place) {
         place = TakePlace();
-        _dict[*place].name = name;
         if (index_) index_->emplace(name, *place);
+        _dict[*place].name = std::move(name);
     }
     value->Name = _dict[*place].name;
     _dict[*place].token = std::move(value);

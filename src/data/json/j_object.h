@@ -45,11 +45,11 @@ public:
     JObject() : JCollection(JType::Object) {}
 
     /// The root of `text` if it is an object, else none. Throws as JToken::Parse does.
-    static JObjectPtr Parse(std::string text);
+    static JObjectPtr Parse(std::string_view text);
 
     /// The root of `text` if it parses and is an object; else a new empty object, or `def`.
-    static JObjectPtr OptParse(std::string text);
-    static JObjectPtr OptParse(std::string text, JObjectPtr def);
+    static JObjectPtr OptParse(std::string_view text);
+    static JObjectPtr OptParse(std::string_view text, JObjectPtr def);
 
     /// The member, or a new JNone that carries the name.
     JTokenPtr operator[](std::string_view name) const override;
@@ -79,10 +79,15 @@ public:
     void Write(JsonWriter& writer) const override;
 
 private:
+    friend class TreeBuilder;
+
     struct NameHash : std::hash<std::string_view> {
         using is_transparent = void;
     };
     using Index = std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>>;
+
+    /// Set, with a token that is there.
+    void Put(std::string name, JTokenPtr value);
 
     std::optional<std::size_t> Find(std::string_view name) const;
     std::size_t TakePlace();

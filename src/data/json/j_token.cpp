@@ -11,46 +11,82 @@
 #include "data/json/j_value.h"
 #include "data/json/json_reader.h"
 #include "data/json/json_writer.h"
+#include "data/json/token_arena.h"
 
 namespace Tarn::Data::Json {
+
+/// Builds the tree of one document, in an arena of its own. The children of the containers being read wait on one
+/// stack each, so that every container is made only once it is complete, with room for exactly what it holds.
+class TreeBuilder {
+public:
+    explicit TreeBuilder(JsonReader& reader) : reader_(reader), arena_(*new TokenArena) {}
+    ~TreeBuilder() { arena_.Seal(); }
+
+    TreeBuilder(const TreeBuilder&) = delete;
+    TreeBuilder& operator=(const TreeBuilder&) = delete;
+
+    /// The token at the reader's position, with everything inside it.
+    JTokenPtr Build() {
+        const JsonReader::Scalar& value = reader_.ScalarValue();
+        switch (reader_.Token()) {
+            case JsonToken::ObjectStart: return BuildObject();
+            case JsonToken::ArrayStart: return BuildArray();
+            case JsonToken::Int: return NewIn<JInt>(arena_, std::get<std::int32_t>(value));
+            case JsonToken::Long:
+                if (const auto* number = std::get_if<std::int64_t>(&value)) return NewIn<JLong>(arena_, *number);
+                throw Core::InvalidCastError(fmt::format("{} does not fit a signed 64-bit integer", reader_.Text()));
+            case JsonToken::Float: return NewIn<JFloat>(arena_, std::get<float>(value));
+            case JsonToken::Double: return NewIn<JDouble>(arena_, std::get<double>(value));
+            case JsonToken::String: return NewIn<JString>(arena_, reader_.Text());
+            case JsonToken::Boolean: return NewIn<JBool>(arena_, std::get<bool>(value));
+            case JsonToken::Null: return NewIn<JNull>(arena_);
+            default: return nullptr;
+        }
+    }
+
+private:
+    struct Member {
+        std::string name;
+        JTokenPtr token;
+    };
+
+    JTokenPtr BuildObject() {
+        const std::size_t first = members_.size();
+        while (reader_.Read() && reader_.Token() != JsonToken::ObjectEnd) {
+            std::string name = reader_.Text();
+            reader_.Read();
+            JTokenPtr token = Build();
+            members_.push_back({std::move(name), std::move(token)});
+        }
+        JObjectPtr object = NewIn<JObject>(arena_);
+        object->_dict.reserve(members_.size() - first);
+        for (auto member = members_.begin() + first; member != members_.end(); ++member) {
+            if (!member->token) member->token = NewIn<JNull>(arena_);
+            object->Put(std::move(member->name), std::move(member->token));
+        }
+        members_.resize(first);
+        return object;
+    }
+
+    JTokenPtr BuildArray() {
+        const std::size_t first = elements_.size();
+        while (reader_.Read() && reader_.Token() != JsonToken::ArrayEnd) elements_.push_back(Build());
+        JArrayPtr array = NewIn<JArray>(arena_);
+        array->_list.reserve(elements_.size() - first);
+        for (auto element = elements_.begin() + first; element != elements_.end(); ++element) {
+            array->Add(std::move(*element));
+        }
+        elements_.resize(first);
+        return array;
+    }
+
+    JsonReader& reader_;
+    TokenArena& arena_;
+    std::vector<Member> members_;
+    std::vector<JTokenPtr> elements_;
+};
+
 namespace {
-
-JTokenPtr Build(JsonReader& reader);
-
-JTokenPtr BuildObject(JsonReader& reader) {
-    JObjectPtr object = New<JObject>();
-    while (reader.Read() && reader.Token() != JsonToken::ObjectEnd) {
-        const std::string name = reader.Text();
-        reader.Read();
-        object->Set(name, Build(reader));
-    }
-    return object;
-}
-
-JTokenPtr BuildArray(JsonReader& reader) {
-    JArrayPtr array = New<JArray>();
-    while (reader.Read() && reader.Token() != JsonToken::ArrayEnd) array->Add(Build(reader));
-    return array;
-}
-
-/// The token at the reader's position, with everything inside it.
-JTokenPtr Build(JsonReader& reader) {
-    const JsonReader::Scalar& value = reader.ScalarValue();
-    switch (reader.Token()) {
-        case JsonToken::ObjectStart: return BuildObject(reader);
-        case JsonToken::ArrayStart: return BuildArray(reader);
-        case JsonToken::Int: return New<JInt>(std::get<std::int32_t>(value));
-        case JsonToken::Long:
-            if (const auto* number = std::get_if<std::int64_t>(&value)) return New<JLong>(*number);
-            throw Core::InvalidCastError(fmt::format("{} does not fit a signed 64-bit integer", reader.Text()));
-        case JsonToken::Float: return New<JFloat>(std::get<float>(value));
-        case JsonToken::Double: return New<JDouble>(std::get<double>(value));
-        case JsonToken::String: return New<JString>(reader.Text());
-        case JsonToken::Boolean: return New<JBool>(std::get<bool>(value));
-        case JsonToken::Null: return New<JNull>();
-        default: return nullptr;
-    }
-}
 
 /// Stores the box's content in `token` if it is one of the types given.
 template <class... T>
@@ -87,15 +123,15 @@ std::string JsonText(const JToken& token, bool pretty) {
 
 }  // namespace
 
-JTokenPtr JToken::Parse(std::string text) {
-    JsonReader reader(std::move(text));
+JTokenPtr JToken::Parse(std::string_view text) {
+    JsonReader reader = JsonReader::InPlace(text);
     reader.Read();
-    return Build(reader);
+    return TreeBuilder(reader).Build();
 }
 
-JTokenPtr JToken::OptParse(std::string text, JTokenPtr def) {
+JTokenPtr JToken::OptParse(std::string_view text, JTokenPtr def) {
     try {
-        return Parse(std::move(text));
+        return Parse(text);
     } catch (const std::exception&) {
         return def;
     }

@@ -22,7 +22,7 @@ enum class JType { None, Null, Bool, Number, String, Object, Array };
 ///
 /// Every token answers every accessor. The three families differ in what a token of the wrong kind gives:
 /// As throws JInvalidTypeException, Get gives nothing, and Opt gives the caller's default.
-class JToken : public std::enable_shared_from_this<JToken> {
+class JToken {
 public:
     JToken(const JToken&) = delete;
     JToken& operator=(const JToken&) = delete;
@@ -30,10 +30,10 @@ public:
 
     /// The tree of the first document in `text`, or none if the text holds no token. Throws JsonException as
     /// JsonReader does, and Core::InvalidCastError for an integer that only an unsigned 64-bit type could hold.
-    static JTokenPtr Parse(std::string text);
+    static JTokenPtr Parse(std::string_view text);
 
     /// As Parse, but gives `def` where that would throw.
-    static JTokenPtr OptParse(std::string text, JTokenPtr def);
+    static JTokenPtr OptParse(std::string_view text, JTokenPtr def);
 
     /// A token for a plain value: JNull for none, a token itself, a leaf for a LeafValue, a JArray for a sequence.
     /// Throws JInvalidTypeException for anything else.
@@ -159,12 +159,6 @@ public:
 
 protected:
     explicit JToken(JType type) : type_(type) {}
-
-    /// This token as the class `T` that it is.
-    template <class T>
-    JPtr<T> Self() {
-        return std::static_pointer_cast<T>(shared_from_this());
-    }
 
     static JTokenPtr OrNull(JTokenPtr token) { return token ? std::move(token) : JTokenPtr(std::nullopt); }
 

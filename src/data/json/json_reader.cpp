@@ -31,6 +31,12 @@ bool Fits(const std::string& literal, T& number) {
 
 JsonReader::JsonReader(std::string text) : text_(std::move(text)), lexer_(text_) {}
 
+JsonReader JsonReader::InPlace(std::string_view text) {
+    return JsonReader(Borrowed(), text);
+}
+
+JsonReader::JsonReader(Borrowed, std::string_view text) : lexer_(text) {}
+
 JsonReader::JsonReader(std::istream* source) : lexer_(Present(source)) {}
 
 JsonReader::JsonReader(std::unique_ptr<std::istream> source)

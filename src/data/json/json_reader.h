@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -39,6 +40,9 @@ public:
     using Scalar = std::variant<std::monostate, bool, std::int32_t, std::int64_t, std::uint64_t, float, double>;
 
     explicit JsonReader(std::string text);
+
+    /// Reads `text` where it lies, without copying it. The text must outlive the reader.
+    static JsonReader InPlace(std::string_view text);
 
     /// Reads from a stream that the caller keeps alive. Throws Core::ArgumentNullError for null.
     explicit JsonReader(std::istream* source);
@@ -78,6 +82,9 @@ public:
     bool SkipNonMembers = true;
 
 private:
+    struct Borrowed {};
+    JsonReader(Borrowed, std::string_view text);
+
     bool ParseToken();
     ParserToken PopSymbol();
     ParserToken Expand(ParserToken symbol);

@@ -1,7 +1,6 @@
 #include "data/json/lexer.h"
 
 #include <algorithm>
-#include <charconv>
 #include <istream>
 
 #include "data/json/json_exception.h"
@@ -31,11 +30,22 @@ void AppendUnit(std::string& text, char16_t unit) {
     constexpr std::size_t kHalfBytes = 3;
     constexpr char kHalfLead = '\xED';
 
-    const bool may_pair = text.size() >= kHalfBytes && text[text.size() - kHalfBytes] == kHalfLead;
-    const std::size_t from = text.size() - (may_pair ? kHalfBytes : 0);
+    // Only a unit after a lead byte that may have begun a first half needs the round trip through UTF-16.
+    if (text.size() < kHalfBytes || text[text.size() - kHalfBytes] != kHalfLead) {
+        Core::Text::AppendCodePoint(text, unit);
+        return;
+    }
+    const std::size_t from = text.size() - kHalfBytes;
     const std::u16string units = Core::Text::ToUtf16(std::string_view(text).substr(from)) + unit;
     text.resize(from);
     text += Core::Text::ToUtf8(units);
+}
+
+/// The value of a hexadecimal digit in either case, or -1.
+int HexDigit(int c) {
+    if (IsDigit(c)) return c - '0';
+    const int lower = c | 0x20;
+    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
 }
 
 }  // namespace
@@ -201,9 +211,10 @@ bool Lexer::TakeCodeUnit() {
     ++next_;
     int unit = 0;
     for (int i = 0; i < kCodeUnitDigits; ++i, ++next_) {
-        if (Peek() == kEnd) return false;
-        int digit = 0;
-        if (std::from_chars(next_, next_ + 1, digit, 16).ec != std::errc()) Refuse();
+        const int c = Peek();
+        if (c == kEnd) return false;
+        const int digit = HexDigit(c);
+        if (digit < 0) Refuse();
         unit = unit * 16 + digit;
     }
     AppendUnit(string_buffer_, static_cast<char16_t>(unit));

@@ -1,6 +1,8 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <string>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -57,6 +59,24 @@ TEST(JToken, NestingIsBoundedBothWays) {
     cycle->Add(cycle);
     EXPECT_THROW(cycle->ToString(), JsonException);
     cycle->Clear();
+}
+
+TEST(JToken, ReadTokensOutliveTheirDocumentAndMayBeFreedOnAnyThread) {
+    std::string text = "[";
+    for (int i = 0; i < 5000; ++i)
+        text += R"({"id":)" + std::to_string(i) + R"(,"tags":["t)" + std::to_string(i) + "\"]},";
+    text.back() = ']';
+    JTokenPtr first;
+    JTokenPtr last;
+    {
+        const JTokenPtr root = JToken::Parse(text);
+        first = root[0];
+        last = root[4999]["tags"];
+    }
+    first->Set("id", "replaced");
+    EXPECT_EQ(first->ToString(), R"({"id":"replaced","tags":["t0"]})");
+    std::thread([token = std::move(first)]() mutable { token = nullptr; }).join();
+    EXPECT_EQ(last->ToString(), R"(["t4999"])");
 }
 
 TEST(JToken, AccessorFamiliesDifferOnlyForTheWrongKind) {
