@@ -90,6 +90,12 @@ void ParticleSpwaner::Load() {
 }
 
 Ref<SceneObject> ParticleSpwaner::Borrow() {
+    // An instance goes below this object, so an effect that holds it would clone itself without end.
+    for (Ref<Engine::Transform> place = GetTransform(); place; place = place->Parent()) {
+        if (&place->Owner() == Effect.Get()) {
+            throw Core::InvalidOperationError("The effect " + Effect->Name() + " holds its own spawner");
+        }
+    }
     while (true) {
         const Ref<SceneObject> instance = Pool()->Spawn(Effect, GetTransform());
         const bool fittedToAView = instance->GetComponent<UI::UISorting>() && !Effect->GetComponent<UI::UISorting>();
