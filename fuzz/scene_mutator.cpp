@@ -9,6 +9,7 @@
 #include "platform/core/random.h"
 #include "platform/scene/bound_event.h"
 #include "platform/scene/component.h"
+#include "scene_files.h"
 
 /// libFuzzer's own mutation. Weak, because builds that only replay have none, and never mutate.
 extern "C" [[gnu::weak]] std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
@@ -197,7 +198,9 @@ std::string MutatedTree(const std::string& text, unsigned seed) {
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
                                                unsigned seed) {
     const bool onTree = seed % 8 != 0;
-    const std::string text = onTree ? MutatedTree({data, data + size}, seed) : "";
+    const Fuzz::SceneFiles files = Fuzz::SceneFiles::Split({reinterpret_cast<const char*>(data), size});
+    std::string text = onTree ? MutatedTree(std::string(files.scene), seed) : "";
+    if (!text.empty()) text += files.rest;
     if (text.empty() || text.size() > maxSize) return LLVMFuzzerMutate(data, size, maxSize);
     std::ranges::copy(text, data);
     return text.size();

@@ -86,8 +86,10 @@ std::vector<std::int16_t> Decode(Core::ByteView bytes) {
     if (!library.IsOpen() && !library.Start("dummy")) {
         throw Core::NotSupportedError(fmt::format("The sound decoders cannot start: {}", SDL_GetError()));
     }
-    const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(
-        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), Mix_FreeChunk);
+    // Closed here rather than by the decoders, which forget to on some damaged files.
+    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> source(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(Mix_LoadWAV_RW(source.get(), 0), Mix_FreeChunk);
     if (!chunk) throw Core::FormatError(fmt::format("The sound cannot be decoded: {}", SDL_GetError()));
     const auto* samples = reinterpret_cast<const std::int16_t*>(chunk->abuf);
     return {samples, samples + chunk->alen / sizeof(std::int16_t)};

@@ -140,6 +140,7 @@ private:
     struct Built {
         Value value;
         std::size_t weight = 0;  ///< About how many slots a copy of it takes.
+        bool done = false;
     };
 
     Value ObjectOf(std::int32_t id, const Type* wanted) {
@@ -147,6 +148,11 @@ private:
         Built& built = entry->second;
         if (!added) {
             if (built.value.IsNull()) throw SerializationError("The stream refers to a record that is no object");
+            // Only a shared object can be part of itself; a list or a value would have to hold its own copy, and a
+            // container that holds itself could never be freed.
+            if (!built.done && (built.value.GetType()->Kind() != TypeKind::Class || IsCopied(built.value, wanted))) {
+                throw SerializationError("A stored value contains itself");
+            }
             if (IsCopied(built.value, wanted)) Charge(built.weight);
             return built.value;
         }
@@ -160,6 +166,7 @@ private:
         }
         slotsBuilt_ += 1 + record.slots.size() + record.text.size() / sizeof(Slot);
         built.weight = slotsBuilt_ - before;
+        built.done = true;
         return built.value;
     }
 

@@ -119,7 +119,8 @@ private:
 
 /// A copy of the item's object with all below it, as the last child of `parent`, keeping its local placement and
 /// named after it with "(Clone)" added. References within the copied tree point into the copy. Returns the counterpart
-/// of `original`; throws ArgumentNullError when that is absent.
+/// of `original`; throws ArgumentNullError when that is absent, and InvalidOperationError for a clone inside the hooks
+/// of 8 clones that are still being made, as when a component clones its own tree as it is created.
 Ref<SceneItem> CloneItem(const Ref<SceneItem>& original, const Ref<Transform>& parent);
 
 /// The same, placed in world space before its first hook runs.

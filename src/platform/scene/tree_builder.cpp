@@ -74,9 +74,29 @@ std::vector<Ref<Component>> TreeBuilder::Components() const {
 
 namespace {
 
+/// How deep clones may nest that hooks make while their own clone is being made. A component that clones its own
+/// tree as it is created would otherwise nest until the stack overflows.
+constexpr int kDeepestClones = 8;
+int cloning = 0;
+
+class Cloning {
+public:
+    Cloning() {
+        if (cloning == kDeepestClones) {
+            throw Core::InvalidOperationError(
+                "Clones made while cloning nest more than 8 deep; does one clone itself?");
+        }
+        ++cloning;
+    }
+    ~Cloning() { --cloning; }
+    Cloning(const Cloning&) = delete;
+    Cloning& operator=(const Cloning&) = delete;
+};
+
 template <class Place>
 Ref<SceneItem> CloneAndPlace(const Ref<SceneItem>& original, const Ref<Transform>& parent, Place place) {
     if (!original) throw Core::ArgumentNullError("There is nothing to clone");
+    const Cloning nesting;
     TreeBuilder builder;
     Ref<SceneItem> copy = builder.AddCopy(*original, nullptr);
     copy->Owner().SetName(original->Owner().Name() + "(Clone)");

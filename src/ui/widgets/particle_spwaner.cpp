@@ -18,6 +18,9 @@ using Engine::SceneObject;
 constexpr const char* kPoolName = "Effect";
 constexpr float kDespawnMargin = 0.1F;
 
+/// How deep effects may play effects of their own.
+constexpr int kDeepestEffects = 8;
+
 bool IsInView(const SceneObject& object) {
     return SceneObjectExtension::FindComponentInParents<UI::UIBehaviour>(object) != nullptr;
 }
@@ -90,6 +93,17 @@ void ParticleSpwaner::Load() {
 }
 
 Ref<SceneObject> ParticleSpwaner::Borrow() {
+    // An instance goes below this object, so an effect that holds it, or effects that play each other, would clone
+    // without end.
+    int spawners = 0;
+    for (Ref<Engine::Transform> place = GetTransform(); place; place = place->Parent()) {
+        if (&place->Owner() == Effect.Get()) {
+            throw Core::InvalidOperationError("The effect " + Effect->Name() + " holds its own spawner");
+        }
+        if (place->Owner().GetComponent<ParticleSpwaner>() && ++spawners > kDeepestEffects) {
+            throw Core::InvalidOperationError("Effects play effects more than 8 deep; do some play each other?");
+        }
+    }
     while (true) {
         const Ref<SceneObject> instance = Pool()->Spawn(Effect, GetTransform());
         const bool fittedToAView = instance->GetComponent<UI::UISorting>() && !Effect->GetComponent<UI::UISorting>();

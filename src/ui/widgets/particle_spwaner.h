@@ -27,7 +27,9 @@ public:
     void FadeIn(float time);
     void FadeOut(float time);
 
-    /// Borrows an instance, unless it has one, and leaves it inactive. Throws Core::Exception without an `Effect`.
+    /// Borrows an instance, unless it has one, and leaves it inactive. Throws Core::Exception without an `Effect`, and
+    /// Core::InvalidOperationError when the `Effect` is this object or holds it, or when effects that play effects
+    /// nest more than eight deep.
     void Load();
 
     /// Gives the instance back, emitting as it did when it was borrowed, and drops a pending fade or despawn.

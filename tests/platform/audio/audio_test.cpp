@@ -111,8 +111,11 @@ TEST_F(AudioTest, EachFormatDecodesToTheSameToneAndDamagedFilesAreErrors) {
 
         WriteAsset(extension + "/Cut." + extension, file.substr(0, 12));
         WriteAsset(extension + "/Empty." + extension, "");
-        EXPECT_THROW(Resources::Load<Sound>(extension + "/Cut"), AssetError);
-        EXPECT_THROW(Resources::Load<Sound>(extension + "/Empty"), AssetError);
+        // Garbled after a frame sync, where the source must still be closed: the leak checker sees it.
+        WriteAsset(extension + "/Garbled." + extension, "\xFF\xFFssetErr");
+        for (const char* name : {"/Cut", "/Empty", "/Garbled"}) {
+            EXPECT_THROW(Resources::Load<Sound>(extension + name), AssetError) << name;
+        }
     }
 }
 

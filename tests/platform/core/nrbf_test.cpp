@@ -172,6 +172,8 @@ TEST(NrbfTest, RefusesHostileStreams) {
         {ClassWith(1, "Tests.Missing", "x") + "\x0A", "no type"},
         {ClassWith(1, "Tests.Link", "number") + "\x06" + Int(2) + Str("7"), "does not fit"},
         {nested, "deep"},
+        {"\x10" + Int(1) + Int(2) + "\x0A\x09" + Int(1), "contains itself"},
+        {ClassWith(1, "Tests.Crate", "inner") + "\x10" + Int(2) + Int(1) + "\x09" + Int(1), "contains itself"},
         {doubling + ClassWith(101, "Tests.Crate", "stamp") + "\x0A", "too often"},
     };
     for (const auto& [records, problem] : cases) {

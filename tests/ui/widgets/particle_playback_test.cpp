@@ -119,6 +119,29 @@ TEST_F(SpawnerTest, WithoutAnEffectNothingPlays) {
     EXPECT_FALSE(spawner.Instance());
 }
 
+TEST_F(SpawnerTest, EffectsThatPlayThemselvesAreRefusedWithAnError) {
+    WriteAsset("Burst.yaml", "object: {components: [{ParticleSpwaner: {Effect: Puff, AutoPlay: true}}]}");
+    const std::string pair =
+        "{id: x, components: [{ParticleSpwaner: {Effect: $y, AutoPlay: true}}]},"
+        " {id: y, components: [{ParticleSpwaner: {Effect: $x, AutoPlay: true}}]}";
+    const std::pair<std::string, const char*> cases[] = {
+        {"[{id: top, components: [{ParticleSpwaner: {Effect: $top, AutoPlay: true}}]}]", "holds its own spawner"},
+        {"[" + pair + "]", "holds its own spawner"},
+        {"[{components: [{ParticleSpwaner: {Effect: $x, AutoPlay: true}}]}, " + pair + "]", "more than 8 deep"},
+    };
+    for (const auto& [objects, problem] : cases) {
+        LoadSceneText("objects: " + objects);
+        Step();
+        EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr(problem))) << objects;
+    }
+
+    ParticleSpwaner& spawner = Load("Effect: Burst, AutoPlay: true");
+    Step();
+    const Ref<ParticleSpwaner> inner = spawner.Instance()->GetComponent<ParticleSpwaner>();
+    ASSERT_TRUE(inner && inner->Instance());
+    EXPECT_EQ(inner->Particles().at(0)->Particles().size(), 3U);
+}
+
 TEST_F(SpawnerTest, OnlyARealTimeSpawnerPlaysOnWhilePaused) {
     ParticleSpwaner& spawner = Load("Effect: Puff, RealTime: true");
     spawner.Load();
