@@ -120,7 +120,8 @@ private:
 /// A copy of the item's object with all below it, as the last child of `parent`, keeping its local placement and
 /// named after it with "(Clone)" added. References within the copied tree point into the copy. Returns the counterpart
 /// of `original`; throws ArgumentNullError when that is absent, and InvalidOperationError for a clone inside the hooks
-/// of 8 clones that are still being made, as when a component clones its own tree as it is created.
+/// of 8 clones that are still being made, or once the clones made inside an unfinished one have copied 20000 objects,
+/// as when a component clones its own tree, or the tree around it, as it is created.
 Ref<SceneItem> CloneItem(const Ref<SceneItem>& original, const Ref<Transform>& parent);
 
 /// The same, placed in world space before its first hook runs.

@@ -5,6 +5,40 @@
 
 namespace Engine {
 
+namespace {
+
+/// How deep clones may nest that hooks make while their own clone is being made, and how many objects such inner clones
+/// may copy in all before the outermost one ends. A component that clones its own tree, or the tree around it, as it is
+/// created would otherwise nest until the stack overflows, or copy ever larger trees for as long as it runs.
+constexpr int kDeepestClones = 8;
+constexpr std::size_t kMostInnerCopies = 20000;
+int cloning = 0;
+std::size_t innerCopies = 0;
+
+class Cloning {
+public:
+    Cloning() {
+        if (cloning == kDeepestClones || innerCopies > kMostInnerCopies) {
+            throw Core::InvalidOperationError(
+                "Clones made while cloning nest more than 8 deep or copy more than 20000 objects; does one clone "
+                "itself?");
+        }
+        ++cloning;
+    }
+    ~Cloning() {
+        if (--cloning == 0) innerCopies = 0;
+    }
+    Cloning(const Cloning&) = delete;
+    Cloning& operator=(const Cloning&) = delete;
+
+    /// Counts an object that a clone copies, when that clone was made inside another.
+    static void Copied() {
+        if (cloning > 1) ++innerCopies;
+    }
+};
+
+}  // namespace
+
 TreeBuilder::~TreeBuilder() {
     for (const Ref<SceneObject>& root : roots_) DestroyNow(root);
 }
@@ -19,6 +53,7 @@ SceneItem& TreeBuilder::AddCopy(const SceneItem& original, SceneObject* parent) 
     MemberCopier copier;
     auto copyObject = [&](const auto& self, const SceneObject& source, SceneObject* below) -> void {
         SceneObject& copy = AddObject(source.name_, below);
+        Cloning::Copied();
         copy.tag_ = source.tag_;
         copy.layer_ = source.layer_;
         copy.switchedOn_ = source.switchedOn_;
@@ -73,25 +108,6 @@ std::vector<Ref<Component>> TreeBuilder::Components() const {
 }
 
 namespace {
-
-/// How deep clones may nest that hooks make while their own clone is being made. A component that clones its own
-/// tree as it is created would otherwise nest until the stack overflows.
-constexpr int kDeepestClones = 8;
-int cloning = 0;
-
-class Cloning {
-public:
-    Cloning() {
-        if (cloning == kDeepestClones) {
-            throw Core::InvalidOperationError(
-                "Clones made while cloning nest more than 8 deep; does one clone itself?");
-        }
-        ++cloning;
-    }
-    ~Cloning() { --cloning; }
-    Cloning(const Cloning&) = delete;
-    Cloning& operator=(const Cloning&) = delete;
-};
 
 template <class Place>
 Ref<SceneItem> CloneAndPlace(const Ref<SceneItem>& original, const Ref<Transform>& parent, Place place) {
