@@ -52,7 +52,8 @@ public:
     Feed feed;
 
 private:
-    // The signals belong to the host, also when audio is the first part of SDL to start.
+    // SDL must not take SIGINT and SIGTERM: a program without a window keeps their usual effect, and a window takes
+    // them itself.
     Library() { SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); }
 
     bool open_ = false;

@@ -1,7 +1,9 @@
 #include "platform/host/window.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include <SDL.h>
@@ -38,9 +40,11 @@ void SetPaused(Loop& loop, bool paused) {
     Mixer::Get().SetPaused(paused);
 }
 
-/// SDL's video and events, which also turn SIGINT and SIGTERM into a quit event.
+/// SDL's video and events.
 struct Video {
     Video() {
+        // The window takes the signals itself: SDL would take them only when its events happen to start here.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -53,6 +57,30 @@ struct Video {
     Video& operator=(const Video&) = delete;
 };
 
+/// Turns SIGINT and SIGTERM into an orderly quit while the window lives, and gives them back afterwards.
+class QuitSignals {
+public:
+    QuitSignals() {
+        received = 0;
+        struct sigaction action {};
+        action.sa_handler = [](int) { received = 1; };
+        sigemptyset(&action.sa_mask);
+        for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &action, &previous_[i]);
+    }
+    ~QuitSignals() {
+        for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &previous_[i], nullptr);
+    }
+    QuitSignals(const QuitSignals&) = delete;
+    QuitSignals& operator=(const QuitSignals&) = delete;
+
+    static bool Received() { return received != 0; }
+
+private:
+    static constexpr std::array kSignals = {SIGINT, SIGTERM};
+    static inline volatile std::sig_atomic_t received = 0;
+    std::array<struct sigaction, kSignals.size()> previous_{};
+};
+
 }  // namespace
 
 struct Window::State {
@@ -61,6 +89,7 @@ struct Window::State {
     void Handle(const SDL_Event& event, Loop& loop);
 
     Video video;
+    QuitSignals quitSignals;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
     EventTranslator translator;
@@ -135,6 +164,7 @@ void Window::Run(Loop& loop) {
     Clock::time_point last = Clock::now();
     while (!loop.IsQuitRequested()) {
         for (SDL_Event event; SDL_PollEvent(&event);) state_->Handle(event, loop);
+        if (QuitSignals::Received()) loop.RequestQuit();
         if (loop.IsPaused()) {
             SDL_WaitEventTimeout(nullptr, kPausedWakeMilliseconds);
             last = Clock::now();

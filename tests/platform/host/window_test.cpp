@@ -2,12 +2,14 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 
 #include <sanitizer/lsan_interface.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/audio/audio_device.h"
 #include "platform/canvas/button.h"
 #include "platform/input/input.h"
 #include "platform/render/graphics.h"
@@ -63,13 +65,14 @@ protected:
 
     /// Runs the window until the script has ended or something else quits.
     void Run(Routine script) {
-        window_.Attach(*loop);
+        Window& window = window_.emplace();
+        window.Attach(*loop);
         const RoutineHandle running = Spawn<Behaviour>()->StartRoutine(std::move(script));
         const auto deadline = std::chrono::steady_clock::now() + 60s;
         loop->Schedule(Stage::Present, [&] {
             if (!running.IsRunning() || std::chrono::steady_clock::now() > deadline) loop->RequestQuit();
         });
-        window_.Run(*loop);
+        window.Run(*loop);
         timedOut = std::chrono::steady_clock::now() > deadline;
     }
 
@@ -80,7 +83,7 @@ private:
     __lsan::ScopedDisabler systemLeaks_;  ///< D-Bus and the GLX driver lose a few blocks when SDL unloads them.
 #endif
     VirtualDisplay display_;
-    Window window_;
+    std::optional<Window> window_;  ///< Opened by Run, so that a test can start other parts of SDL first.
 };
 
 Routine ClickTypeAndResize(const int& clicks) {
@@ -118,6 +121,12 @@ Routine SignalAndPlayOn(int signal) {
 
 TEST_F(WindowTest, TerminationSignalIsAnOrderlyQuit) {
     Run(SignalAndPlayOn(SIGTERM));
+    EXPECT_FALSE(timedOut);
+}
+
+TEST_F(WindowTest, InterruptIsAnOrderlyQuitAlsoWhenSoundStartedFirst) {
+    EXPECT_THROW(AudioDevice::Decode(Core::AsBytes("no sound")), Core::FormatError);
+    Run(SignalAndPlayOn(SIGINT));
     EXPECT_FALSE(timedOut);
 }
 
