@@ -111,7 +111,7 @@ private:
         for (const char* own : {"Host", "REMOTE_ADDR", "REMOTE_PORT", "LOCAL_ADDR", "LOCAL_PORT"}) headers.erase(own);
 
         const std::lock_guard lock(mutex_);
-        requests_.push_back({request.method, request.target, headers, request.body});
+        requests_.push_back({request.method, request.target, request.version, headers, request.body});
         const Reply reply = replies_.try_emplace(request.path, Reply{"No such page", 404}).first->second;
         response.status = reply.status;
         response.headers.insert(reply.headers.begin(), reply.headers.end());

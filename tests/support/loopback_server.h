@@ -11,12 +11,14 @@ namespace Testing {
 /// A path without an answer gives 404.
 class LoopbackServer {
 public:
-    using Headers = std::map<std::string, std::string>;
+    /// A name sent twice is here twice.
+    using Headers = std::multimap<std::string, std::string>;
 
     struct Request {
         std::string method;
-        std::string target;  ///< Path and query, as they were sent.
-        Headers headers;     ///< Without Host.
+        std::string target;   ///< Path and query, as they were sent.
+        std::string version;  ///< "HTTP/1.1", say.
+        Headers headers;      ///< Without Host.
         std::string body;
     };
 

@@ -61,7 +61,7 @@ TEST_F(NetUtilTest, GetSendsTheEscapedQueryAndNothingElse) {
         {"/find#top?", ParameterMap{{"q", "1"}}, "/find?q=1"}};
     for (const auto& [path, parameters, target] : cases) {
         EXPECT_THAT(Get(server.Url(path), parameters), FieldsAre(true, "Success", "日本\uFFFD"));
-        EXPECT_THAT(server.Requests().back(), FieldsAre("GET", target, IsEmpty(), ""));
+        EXPECT_THAT(server.Requests().back(), FieldsAre("GET", target, "HTTP/1.1", IsEmpty(), ""));
     }
 }
 
@@ -78,7 +78,7 @@ TEST_F(NetUtilTest, PostSendsItsBodyAsJson) {
         const LoopbackServer::Headers headers = {{"Accept", "application/json;charset=UTF-8"},
                                                  {"Content-Type", "application/json;charset=UTF-8"},
                                                  {"Content-Length", std::to_string(sent.size())}};
-        EXPECT_THAT(server.Requests().back(), FieldsAre("POST", "/score", headers, sent));
+        EXPECT_THAT(server.Requests().back(), FieldsAre("POST", "/score", "HTTP/1.1", headers, sent));
     }
 }
 
