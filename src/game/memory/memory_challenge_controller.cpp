@@ -209,7 +209,7 @@ void MemoryChallengeController::DeactivateOther() {
 }
 
 int MemoryChallengeController::GetTargetIndex() const {
-    return IListExtension::First(targetBoards)->ImgIndex;
+    return targetBoards.at(0)->ImgIndex;
 }
 
 Ref<ImageBoard> MemoryChallengeController::GetRandomBoard() const {

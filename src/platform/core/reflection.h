@@ -223,11 +223,6 @@ public:
     TypeBuilder& WriteOnlyProperty(std::string_view name, Setter set) {
         return AddData(name, &TypeOf<P>, false, false, {}, Detail::Bind<T, P>(set)), *this;
     }
-    template <class Getter, class Setter = std::nullptr_t>
-    TypeBuilder& StaticProperty(std::string_view name, Getter get, Setter set = nullptr) {
-        using P = Detail::Stored<std::invoke_result_t<Getter>>;
-        return AddData(name, &TypeOf<P>, false, true, Detail::Bind<void>(get), Detail::Bind<void, P>(set)), *this;
-    }
 
     /// A method, or a static one when given a plain function pointer. Parameters and result must be copyable.
     template <class F>
