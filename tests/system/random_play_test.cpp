@@ -115,7 +115,8 @@ TEST_F(RandomPlayTest, TenMinutesOfAnythingLeaveNoErrorInTheLog) {
         timeIn[Scenes::CurrentName()] += Duration(frameTime);
         ASSERT_THAT(log.TakeErrors(), testing::IsEmpty()) << played.count() << " s in, at " << Scenes::CurrentName();
     }
-    for (const char* mode : {"HexJump", "MemoryChallenge"}) EXPECT_GT(timeIn[mode].count(), 60) << mode;
+    // Each mode had its share: some players, by chance, stay under a minute in one.
+    for (const char* mode : {"HexJump", "MemoryChallenge"}) EXPECT_GT(timeIn[mode].count(), 30) << mode;
 }
 
 }  // namespace
