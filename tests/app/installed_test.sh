@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Usage: installed_test.sh BUILD_FOLDER
-# An installed game finds its assets from any working folder, and says in one line what keeps it from starting.
+# Usage: installed_test.sh BUILD_FOLDER [PLAYER]
+# An installed game finds its assets from any working folder, and says in one line what keeps it from starting. With
+# PLAYER (play_test.py), the installed game is first played through, started from the root folder.
 set -euo pipefail
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$1" --prefix "$prefix" >/dev/null
+
+if (($# > 1)); then
+    (cd / && "$2" "$prefix/bin/last-tile")
+fi
 
 expect_refusal() {
     local said status=0
