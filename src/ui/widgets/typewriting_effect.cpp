@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/text.h"
 #include "platform/scene/time.h"
 
 void TypewritingEffect::OnLoaded() {
@@ -23,14 +22,14 @@ void TypewritingEffect::StartWriting() {
 
 void TypewritingEffect::StopWriting() {
     isShowing_ = false;
-    m_Num = TextLength();
+    m_Num = QuadCount();
     Invalidate();
 }
 
 void TypewritingEffect::OnFrame() {
     if (!isShowing_ || Engine::Time::Now() - m_TimeCount <= m_TimeSpace) return;
     m_TimeCount = Engine::Time::Now();
-    if (m_Num >= TextLength()) return StopWriting();
+    if (m_Num >= QuadCount()) return StopWriting();
     ++m_Num;
     Invalidate();
 }
@@ -41,8 +40,8 @@ void TypewritingEffect::Reshape(Engine::UiMesh& mesh) {
     mesh.SetTriangles(vertexList);
 }
 
-int TypewritingEffect::TextLength() const {
-    return Core::Text::Length16(m_Text->GetText());
+int TypewritingEffect::QuadCount() const {
+    return static_cast<int>(m_Text->Layout().Letters().size());
 }
 
 void TypewritingEffect::SetTextVertex() {

@@ -1,3 +1,6 @@
+#include <string>
+#include <tuple>
+
 #include "platform/assets/built_in_assets.h"
 #include "platform/scene/time.h"
 #include "support/canvas_test.h"
@@ -120,6 +123,40 @@ TEST_F(EffectsTest, TypewritingRevealsOneCharacterAStepInScaledTime) {
     EXPECT_EQ(drawn(), 0);
     effect->StopWriting();
     EXPECT_EQ(drawn(), 8);
+}
+
+TEST_F(EffectsTest, TypewritingEndsWithTheLastQuadThatTheTextDraws) {
+    // The canvas draws one quad for each character outside the tags, blanks included.
+    const std::tuple<std::string, bool, std::size_t> cases[] = {{"<color=#ff0000ff>ab</color> c", true, 4},
+                                                                {"Last tile!", true, 10},
+                                                                {"<b>x</b> <bad>y", true, 8},
+                                                                {"<b>x</b>", false, 8}};
+    frameTime = 0.26;  // Just over the default time to a step, so that every frame takes one.
+    for (const auto& [text, rich, quads] : cases) {
+        SCOPED_TRACE(text);
+        LoadCanvas("    - {name: Line, components: [@(0, 0, 600, 90), Text: {text: '" + text +
+                   "', color: '#00f', richText: " + (rich ? "true" : "false") + "}, TypewritingEffect]}");
+        const Ref<TypewritingEffect> effect = Find<TypewritingEffect>("Line");
+        const auto drawn = [&] { return Find<Text>("Line")->CurrentMesh().indices.size() / UiMesh::kIndicesPerQuad; };
+        ASSERT_EQ(drawn(), 1);  // The frame that loads it takes the first step.
+        int blueBeforeLast = 0;
+        for (std::size_t shown = 2; shown <= quads; ++shown) {
+            if (shown == quads) blueBeforeLast = Screenshot().Count(Color::Blue());
+            Step();
+            EXPECT_EQ(drawn(), shown);
+            EXPECT_EQ(effect->CurrentNum(), static_cast<int>(shown));
+            EXPECT_TRUE(effect->isShowing());
+        }
+        EXPECT_GT(Screenshot().Count(Color::Blue()), blueBeforeLast);
+        Step();
+        EXPECT_FALSE(effect->isShowing());
+        EXPECT_EQ(drawn(), quads);
+
+        effect->StartWriting();
+        effect->StopWriting();
+        EXPECT_EQ(effect->CurrentNum(), static_cast<int>(quads));
+        EXPECT_EQ(drawn(), quads);
+    }
 }
 
 }  // namespace
