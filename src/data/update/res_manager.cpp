@@ -208,20 +208,28 @@ void ResManager::KeepIfItHoldsScene(const std::string& path, const std::shared_p
 }
 
 std::string ResManager::GetUpdatedPackagedAssetPath(std::string_view path) const {
+    // Only files of the update folder are indexed, so what the index gives is inside that folder.
     if (const std::optional<fs::path> file = GetFileInfoFromDownloadedFiles(path)) return "file://" + file->string();
-    const std::string packaged = fmt::format("{}/{}", Engine::Resources::PackagedFolder().string(), path);
+    const std::string packaged = Core::File::Below(Engine::Resources::PackagedFolder(), path).string();
     return packaged.find("://") == std::string::npos ? "file://" + packaged : packaged;
 }
 
+std::shared_ptr<WebRequest> ResManager::RequestPackagedAsset(std::string_view path) const {
+    try {
+        return std::make_shared<WebRequest>(GetUpdatedPackagedAssetPath(path));
+    } catch (const Core::ArgumentError&) {
+        return WebRequest::Failed(std::current_exception());
+    }
+}
+
 std::shared_ptr<WebRequest> ResManager::LoadPackagedAsset(std::string_view path) const {
-    auto request = std::make_shared<WebRequest>(GetUpdatedPackagedAssetPath(path));
+    std::shared_ptr<WebRequest> request = RequestPackagedAsset(path);
     request->WaitUntilDone();
     return request;
 }
 
 void ResManager::LoadPackagedAssetAsync(std::string_view path, RequestCallback onDone) {
-    auto request = std::make_shared<WebRequest>(GetUpdatedPackagedAssetPath(path));
-    StartRoutine(AnswerWhenFinished(std::move(request), std::move(onDone)));
+    StartRoutine(AnswerWhenFinished(RequestPackagedAsset(path), std::move(onDone)));
 }
 
 void ResManager::Describe(Core::TypeBuilder<ResManager>& type) {

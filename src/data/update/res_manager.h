@@ -53,7 +53,10 @@ private:
     void OnSceneLoaded(const std::string& name);
     void DropLoaded();
     void KeepIfItHoldsScene(const std::string& path, const std::shared_ptr<Engine::Bundle>& bundle);
+    /// Throws Core::ArgumentError for a path that leads out of the packaged folder.
     std::string GetUpdatedPackagedAssetPath(std::string_view path) const;
+    /// Started, or already failed with the error that names a path leading out of the packaged folder.
+    std::shared_ptr<Engine::WebRequest> RequestPackagedAsset(std::string_view path) const;
 
     Engine::Routine LoadRoutine(std::string key, const Core::Type* type, Queue<AssetCallback> queue);
     Engine::Routine LoadSceneRoutine(std::string path, std::filesystem::path file, Queue<SceneCallback> queue);

@@ -37,7 +37,8 @@ bool LoadScene(const std::string& path);
 void LoadSceneAsync(const std::string& path, SceneCallback onDone);
 
 /// Reads a plain file: the update file for `path`, else the packaged one. The request has finished, and has an error
-/// text if the file could not be read. The first form blocks.
+/// text if the file could not be read; for a path that leads out of the packaged folder, nothing is read and the error
+/// names the path. The first form blocks.
 std::shared_ptr<Engine::WebRequest> LoadPackagedAsset(std::string_view path);
 void LoadPackagedAssetAsync(std::string_view path, RequestCallback onDone);
 

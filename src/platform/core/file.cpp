@@ -128,7 +128,9 @@ fs::path Below(const fs::path& folder, std::string_view relative) {
     const fs::path inner = fs::path(name).lexically_normal();
     const bool climbs = !inner.empty() && *inner.begin() == "..";
     if (climbs || inner.has_root_path() || name.find('\0') != std::string::npos) {
-        throw ArgumentError(fmt::format("'{}' is not a path inside '{}'", name.c_str(), folder.string()));
+        // Named as the caller wrote it, up to any NUL.
+        const std::string_view written = relative.substr(0, relative.find('\0'));
+        throw ArgumentError(fmt::format("'{}' is not a path inside '{}'", written, folder.string()));
     }
     return folder / inner;
 }

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "platform/assets/bundle.h"
+#include "platform/core/error.h"
 #include "platform/core/file.h"
 #include "platform/net/http_client.h"
 #include "platform/net/url.h"
@@ -35,6 +36,15 @@ WebRequest::WebRequest(const std::string& url) : outcome_(std::make_shared<Outco
     } catch (const std::exception&) {
         outcome_->Settle([]() -> Core::Bytes { throw; });
     }
+}
+
+WebRequest::WebRequest() : outcome_(std::make_shared<Outcome>()) {}
+
+std::shared_ptr<WebRequest> WebRequest::Failed(const std::exception_ptr& error) {
+    if (!error) throw Core::ArgumentError("A failed request needs the error that it failed with");
+    std::shared_ptr<WebRequest> request(new WebRequest());
+    request->outcome_->Settle([&]() -> Core::Bytes { std::rethrow_exception(error); });
+    return request;
 }
 
 WebRequest::~WebRequest() {

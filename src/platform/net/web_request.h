@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,11 @@ class WebRequest {
 public:
     /// Starts it. Every failure, a malformed address too, is reported through Error.
     explicit WebRequest(const std::string& url);
+
+    /// One that is done already and has failed with `error`, for an address that must not be fetched at all. Its Error
+    /// is the error's text.
+    static std::shared_ptr<WebRequest> Failed(const std::exception_ptr& error);
+
     ~WebRequest();
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
@@ -49,6 +55,8 @@ public:
 
 private:
     struct Outcome;
+
+    WebRequest();
 
     void Start(const std::string& url);
 

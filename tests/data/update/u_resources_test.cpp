@@ -200,6 +200,26 @@ TEST_F(UResourcesTest, APackagedFileGivesWayToAnUpdateFile) {
     EXPECT_THAT(heard, ElementsAre("updated"));
 }
 
+TEST_F(UResourcesTest, APackagedPathCannotLeadOutOfThePackagedFolder) {
+    WriteAsset("Packaged/Nested/config.json", "shipped");
+    const std::filesystem::path secret = assetFolder.Write("secret.txt", "secret");
+
+    const std::string outside[] = {"../secret.txt", "Nested/../../secret.txt", "..\\secret.txt",
+                                   "Nested\\..\\..\\secret.txt", secret.string()};
+    for (const std::string& path : outside) {
+        std::vector<std::shared_ptr<Engine::WebRequest>> requests = {UResources::LoadPackagedAsset(path)};
+        UResources::LoadPackagedAssetAsync(path, [&](auto done) { requests.push_back(done); });
+        ASSERT_TRUE(AwaitWhilePlaying([&] { return requests.size() == 2; }));
+        for (const auto& request : requests) {
+            EXPECT_EQ(request->Text(), "") << path;
+            EXPECT_THAT(request->Error(), HasSubstr("'" + path + "' is not a path inside")) << path;
+        }
+    }
+    for (const char* path : {"Nested/config.json", "Nested/../Nested/./config.json", "Nested\\config.json"}) {
+        EXPECT_EQ(UResources::LoadPackagedAsset(path)->Text(), "shipped") << path;
+    }
+}
+
 TEST_F(UResourcesTest, ADestroyedManagerDropsItsLoadsAndIsReplaced) {
     UResources::LoadAsync("UI/Main", Listen("dropped "));
     Engine::DestroyNow(ResManager::Ins()->Owner());

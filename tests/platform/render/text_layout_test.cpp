@@ -2,6 +2,7 @@
 
 #include "platform/assets/resources.h"
 #include "platform/core/text.h"
+#include "platform/render/text/typeface.h"
 #include "support/engine_test.h"
 
 namespace Engine {
@@ -99,6 +100,28 @@ TEST_F(TextLayoutTest, AFontThatIsNotInstalledFailsToLoad) {
     WriteAsset("Fonts/Lost.yaml", "$type: Font\nregular: lost/Lost.ttf");
     EXPECT_THAT([] { Resources::Load<Font>("Fonts/Lost"); },
                 testing::ThrowsMessage<AssetError>(testing::HasSubstr("lost/Lost.ttf")));
+}
+
+TEST_F(TextLayoutTest, AFontPathCannotLeadOutOfTheFontFolders) {
+    const std::string installed = "truetype/quicksand/Quicksand-Medium.ttf";
+    const Testing::TempFolder outside;
+    const std::filesystem::path copy = outside.Path() / "Copy.ttf";
+    std::filesystem::copy_file("/usr/share/fonts/" + installed, copy);
+    const std::string climb = "../../.." + copy.string();
+    const std::string backslashed = Core::Text::Replace("truetype/../" + climb, "/", "\\");
+
+    int number = 0;
+    for (const std::string& path : {climb, "truetype/../" + climb, backslashed, copy.string()}) {
+        const std::string name = "Fonts/Outside" + std::to_string(++number);
+        WriteAsset(name + ".yaml", "$type: Font\nregular: '" + path + "'");
+        EXPECT_THAT([&] { Resources::Load<Font>(name); },
+                    testing::ThrowsMessage<AssetError>(testing::HasSubstr("'" + path + "' is not a path inside")));
+    }
+    for (const std::string& path : {"truetype/../" + installed, Core::Text::Replace(installed, "/", "\\")}) {
+        const std::string name = "Fonts/Inside" + std::to_string(++number);
+        WriteAsset(name + ".yaml", "$type: Font\nregular: '" + path + "'");
+        EXPECT_TRUE(Resources::Load<Font>(name)->Main().Has(U'a')) << path;
+    }
 }
 
 }  // namespace

@@ -157,5 +157,19 @@ TEST_F(LocalizationStateTest, ResourcesComeFromTheLanguageFolderElseFromTheNeutr
     EXPECT_NE(LResources::LoadPackagedAsset("missing.txt")->Error(), "");
 }
 
+TEST_F(LocalizationStateTest, APackagedPathOutOfThePackagedFolderReadsNothingInEitherFolder) {
+    assetFolder.Write("secret.txt", "secret");
+    SetLanguage(ZH_CN);
+    for (const char* path : {"../../secret.txt", "..\\..\\secret.txt"}) {
+        std::vector<std::shared_ptr<Engine::WebRequest>> requests = {LResources::LoadPackagedAsset(path)};
+        LResources::LoadPackagedAssetAsync(path, [&](auto request) { requests.push_back(request); });
+        ASSERT_TRUE(AwaitWhilePlaying([&] { return requests.size() == 2; }));
+        for (const auto& request : requests) {
+            EXPECT_EQ(request->Text(), "") << path;
+            EXPECT_THAT(request->Error(), HasSubstr(std::string("'") + path + "' is not a path inside")) << path;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Tarn::Local

@@ -10,6 +10,7 @@
 #include <freetype/ftstroke.h>
 
 #include "platform/core/error.h"
+#include "platform/core/file.h"
 
 namespace Engine {
 namespace {
@@ -68,7 +69,7 @@ struct Typeface::State {
 Typeface& Typeface::Installed(const std::string& path) {
     static std::map<std::filesystem::path, Typeface> opened;
     for (const std::filesystem::path folder : kFontFolders) {
-        const std::filesystem::path file = folder / path;
+        const std::filesystem::path file = Core::File::Below(folder, path);
         std::error_code unreadable;
         if (std::filesystem::is_regular_file(file, unreadable)) return opened.try_emplace(file, file).first->second;
     }

@@ -30,7 +30,8 @@ struct GlyphBitmap {
 class Typeface {
 public:
     /// By its path below one of the system's font folders. It stays open for the rest of the run.
-    /// Throws IoError when there is no such file, and FormatError when it is no scalable font.
+    /// Throws IoError when there is no such file, FormatError when it is no scalable font, and ArgumentError, having
+    /// opened nothing, when the path leads out of the font folders.
     static Typeface& Installed(const std::string& path);
 
     explicit Typeface(const std::filesystem::path& file);
