@@ -224,6 +224,15 @@ public:
         return AddData(name, &TypeOf<P>, false, false, {}, Detail::Bind<T, P>(set)), *this;
     }
 
+    /// A property of the class rather than of an object: plain functions or capture-free lambdas without the object.
+    /// Without a setter it is read-only, and writing it throws InvalidOperationError as for any read-only property.
+    /// Scene files, clones, saved models and JSON leave it alone: they hold what belongs to each object.
+    template <class Getter, class Setter = std::nullptr_t>
+    TypeBuilder& StaticProperty(std::string_view name, Getter get, Setter set = nullptr) {
+        using P = Detail::Stored<std::invoke_result_t<Getter>>;
+        return AddData(name, &TypeOf<P>, false, true, Detail::Bind<void>(get), Detail::Bind<void, P>(set)), *this;
+    }
+
     /// A method, or a static one when given a plain function pointer. Parameters and result must be copyable.
     template <class F>
     TypeBuilder& Method(std::string_view name, F method, std::initializer_list<std::string_view> parameterNames = {}) {
