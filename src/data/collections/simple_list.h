@@ -151,6 +151,10 @@ public:
         std::copy(Begin(), End(), array.begin() + index);
     }
 
+    /// The pool slot at which the next GetEnumerator starts looking for an idle enumerator: one past where the last
+    /// search started, or the slot that the last Dispose freed. Always in 0 to the pool size - 1.
+    int MayIdleIndex() const { return may_idle_index_; }
+
     /// Lends an idle enumerator until its Dispose. If there is none, logs an error and throws Core::IndexError.
     SimpleEnumerator<T>& GetEnumerator() const {
         const int pool_size = static_cast<int>(enumerators_.size());

@@ -10,7 +10,7 @@ namespace {
 
 bool IsMapped(const Core::DataMember& member) {
     const bool is_indexer = !member.IsField() && member.Name() == "Item";
-    return member.IsPublic() && !is_indexer && !member.Marker<JsonIgnoreAttribute>();
+    return member.IsPublic() && !member.IsStatic() && !is_indexer && !member.Marker<JsonIgnoreAttribute>();
 }
 
 }  // namespace

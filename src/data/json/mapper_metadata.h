@@ -31,7 +31,7 @@ struct ObjectMetadata {
     std::map<std::string, PropertyMetadata, std::less<>> Properties;
 };
 
-/// The public members that are not ignored: properties, then fields, each with the inherited ones first.
+/// The public members that are neither static nor ignored: properties, then fields, each with the inherited ones first.
 const std::vector<PropertyMetadata>& TypeProperties(const Core::Type& type);
 
 const ArrayMetadata& ArrayMetadataOf(const Core::Type& type);

@@ -1,6 +1,7 @@
 #include "foundation/maths/a_star.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/core/error.h"
 
@@ -22,13 +23,37 @@ bool IsUsedUp(const IAStartItem& node) {
     return node.PassCount >= node.PassLimit;
 }
 
+std::string Describe(const AStar::Nodes& map, const IAStartItem* node) {
+    const auto found = std::find(map.begin(), map.end(), node);
+    if (found == map.end()) return "a node outside the map";
+    return "the node at index " + std::to_string(found - map.begin()) + " of the map";
+}
+
+void CheckMap(const AStar::Nodes& map) {
+    const auto null = std::find(map.begin(), map.end(), nullptr);
+    if (null != map.end()) {
+        throw Core::ArgumentNullError("The node at index " + std::to_string(null - map.begin()) +
+                                      " of the map is null.");
+    }
+}
+
+void CheckNeighbours(const AStar::Nodes& map, const AStar::Nodes& neighbours, const IAStartItem* owner) {
+    const auto null = std::find(neighbours.begin(), neighbours.end(), nullptr);
+    if (null != neighbours.end()) {
+        throw Core::NullReferenceError("Neighbour " + std::to_string(null - neighbours.begin()) + " of " +
+                                       Describe(map, owner) + " is null.");
+    }
+}
+
 }  // namespace
 
 std::optional<AStar::Nodes> AStar::Search(const Nodes& map) {
+    CheckMap(map);
     return Search(map, FirstOfType(map, AStarItemType::Start), FirstOfType(map, AStarItemType::End));
 }
 
 std::optional<AStar::Nodes> AStar::Search(const Nodes& map, IAStartItem* start, IAStartItem* end) {
+    CheckMap(map);
     Map = map;
     Start = start;
     End = end;
@@ -48,7 +73,9 @@ IAStartItem* AStar::SearchPath() {
     while (!Holds(OpenList, End)) {
         if (OpenList.empty()) return nullptr;
         IAStartItem* current = TakeBest();
-        for (IAStartItem* neighbour : current->GetNeighbors(preview)) {
+        const Nodes neighbours = current->GetNeighbors(preview);
+        CheckNeighbours(Map, neighbours, current);
+        for (IAStartItem* neighbour : neighbours) {
             if (Visit(neighbour, current)) preview = neighbour;
         }
     }

@@ -52,10 +52,20 @@ RoutineHandle Co(Behaviour& owner, std::function<Routine()> factory) {
 }
 
 RoutineHandle RestartRoutine(Behaviour& owner, const std::string& methodName) {
-    const std::vector<const Core::Method*> methods = owner.GetType().FindMethods(methodName);
-    const Core::Value made = methods.empty() ? Core::Value() : methods.back()->Invoke(Core::Instance::Of(owner));
+    // Chosen by what it returns, so that a method of the name which is no routine is never called.
+    std::vector<const Core::Method*> methods = owner.GetType().FindMethods(methodName);
+    const bool named = !methods.empty();
+    std::erase_if(methods, [](const Core::Method* method) {
+        return !method->Returns<Routine>() || !method->Parameters().empty();
+    });
+    if (methods.empty()) {
+        const std::string& type = owner.GetType().FullName();
+        throw Core::MissingMemberError(named ? type + "." + methodName + " is no routine that takes nothing"
+                                             : type + " has no routine " + methodName);
+    }
+    const Core::Value made = methods.back()->Invoke(Core::Instance::Of(owner));
     auto* routine = made.TryGet<Routine>();
-    if (!routine) throw Core::MissingMemberError(owner.GetType().FullName() + " has no routine " + methodName);
+    if (!routine) throw Core::InvalidOperationError(owner.GetType().FullName() + "." + methodName + " made no routine");
 
     static std::vector<NamedRun> runs;
     for (const NamedRun& run : std::vector(runs)) {

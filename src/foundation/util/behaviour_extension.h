@@ -26,7 +26,8 @@ Engine::RoutineHandle ExecuteEndOfFrame(Engine::Behaviour& owner, std::function<
 Engine::RoutineHandle Co(Engine::Behaviour& owner, std::function<Engine::Routine()> factory);
 
 /// Starts the owner's described method of that name, which takes nothing and returns a Routine, after stopping the run
-/// that an earlier call started. Throws MissingMemberError when there is no such method.
+/// that an earlier call started. Throws MissingMemberError when there is no such method, having called and stopped
+/// nothing, also when the owner has a method of that name that is not a routine.
 Engine::RoutineHandle RestartRoutine(Engine::Behaviour& owner, const std::string& methodName);
 
 }  // namespace Tarn::Util::BehaviourExtension

@@ -106,11 +106,12 @@ void TypeBuilderBase::AddData(std::string_view name, LazyType type, bool isField
     type_->dataMembers_.push_back(member);
 }
 
-void TypeBuilderBase::AddMethod(std::string_view name, bool isStatic, const Thunk& call,
+void TypeBuilderBase::AddMethod(std::string_view name, bool isStatic, const Thunk& call, const std::type_info& result,
                                 std::initializer_list<LazyType> types, std::initializer_list<std::string_view> names) {
     latestMethod_ = new Method;
     Declare(*latestMethod_, name, isStatic);
     latestMethod_->call_ = call;
+    latestMethod_->result_ = &result;
     for (std::size_t i = 0; i < types.size(); ++i) {
         Parameter& parameter = latestMethod_->parameters_.emplace_back();
         parameter.type_ = types.begin()[i];

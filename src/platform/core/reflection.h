@@ -56,8 +56,8 @@ protected:
     void AddParameterMarker(std::size_t index, Value marker);
     void AddParent(const Type& parent, void* (*upcast)(void*), bool isBase);
     void AddData(std::string_view name, LazyType type, bool isField, bool isStatic, const Thunk& get, const Thunk& set);
-    void AddMethod(std::string_view name, bool isStatic, const Thunk& call, std::initializer_list<LazyType> types,
-                   std::initializer_list<std::string_view> names);
+    void AddMethod(std::string_view name, bool isStatic, const Thunk& call, const std::type_info& result,
+                   std::initializer_list<LazyType> types, std::initializer_list<std::string_view> names);
     void AddConversion(LazyType from, const Thunk& thunk) { type_->conversions_.push_back({from, thunk}); }
     void AddEnumerator(std::string_view name, std::int64_t number);
     const Type& Finish(const std::type_info& info);
@@ -82,6 +82,14 @@ template <class R, class C, class... A>
 TypeList<A...> ParametersOf(R (C::*)(A...));
 template <class R, class C, class... A>
 TypeList<A...> ParametersOf(R (C::*)(A...) const);
+
+/// The result of a function or method.
+template <class R, class... A>
+std::type_identity<R> ResultOf(R (*)(A...));
+template <class R, class C, class... A>
+std::type_identity<R> ResultOf(R (C::*)(A...));
+template <class R, class C, class... A>
+std::type_identity<R> ResultOf(R (C::*)(A...) const);
 
 /// The class whose Describe a subclass inherits.
 template <class B>
@@ -224,13 +232,23 @@ public:
         return AddData(name, &TypeOf<P>, false, false, {}, Detail::Bind<T, P>(set)), *this;
     }
 
+    /// A property of the class rather than of an object: plain functions or capture-free lambdas without the object.
+    /// Without a setter it is read-only, and writing it throws InvalidOperationError as for any read-only property.
+    /// Scene files, clones, saved models and JSON leave it alone: they hold what belongs to each object.
+    template <class Getter, class Setter = std::nullptr_t>
+    TypeBuilder& StaticProperty(std::string_view name, Getter get, Setter set = nullptr) {
+        using P = Detail::Stored<std::invoke_result_t<Getter>>;
+        return AddData(name, &TypeOf<P>, false, true, Detail::Bind<void>(get), Detail::Bind<void, P>(set)), *this;
+    }
+
     /// A method, or a static one when given a plain function pointer. Parameters and result must be copyable.
     template <class F>
     TypeBuilder& Method(std::string_view name, F method, std::initializer_list<std::string_view> parameterNames = {}) {
         using Self = std::conditional_t<std::is_member_function_pointer_v<F>, T, void>;
+        using Result = Detail::Stored<typename decltype(Detail::ResultOf(method))::type>;
         [&]<class... A>(Detail::TypeList<A...>) {
-            AddMethod(name, std::is_void_v<Self>, Detail::Bind<Self, A...>(method), {&TypeOf<Detail::Stored<A>>...},
-                      parameterNames);
+            AddMethod(name, std::is_void_v<Self>, Detail::Bind<Self, A...>(method), typeid(Result),
+                      {&TypeOf<Detail::Stored<A>>...}, parameterNames);
         }(decltype(Detail::ParametersOf(method))());
         return *this;
     }

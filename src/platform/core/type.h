@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -130,10 +131,18 @@ public:
     /// Throws ArgumentError for a wrong number of arguments and InvalidCastError for one of a wrong type.
     Value Invoke(Instance target, std::span<const Value> arguments = {}) const;
 
+    /// Whether it returns an R, without reference or const; `Returns<void>()` when it returns nothing. This lets a
+    /// caller choose a method by what it makes, before calling anything.
+    template <class R>
+    bool Returns() const {
+        return *result_ == typeid(R);
+    }
+
 private:
     friend class TypeBuilderBase;
     std::vector<Parameter> parameters_;
     Thunk call_;
+    const std::type_info* result_ = &typeid(void);
 };
 
 /// An implicit conversion that a type offers from another type.

@@ -99,14 +99,23 @@ TEST(SimpleList, ThePoolRunsOutAndReusesWhatIsGivenBack) {
         const SimpleList<int> list(asked);
         std::vector<SimpleEnumerator<int>*> taken;
         taken.reserve(slots);
-        for (int i = 0; i < slots; ++i) taken.push_back(&list.GetEnumerator());
+        EXPECT_EQ(list.MayIdleIndex(), 0);
+        for (int i = 0; i < slots; ++i) {
+            taken.push_back(&list.GetEnumerator());
+            EXPECT_EQ(list.MayIdleIndex(), (i + 1) % slots);
+        }
         EXPECT_THROW(list.GetEnumerator(), Core::IndexError);
         EXPECT_THAT(log.TakeErrors(), ElementsAre("use too much enumerators"));
+        EXPECT_EQ(list.MayIdleIndex(), 0);
 
         taken[0]->Dispose();
         taken[3]->Dispose();
+        EXPECT_EQ(list.MayIdleIndex(), 3);
         EXPECT_EQ(&list.GetEnumerator(), taken[3]);
+        EXPECT_EQ(list.MayIdleIndex(), 4);
+        // From slot 4 the search wraps round to slot 0, yet the next one starts only one past this one's start.
         EXPECT_EQ(&list.GetEnumerator(), taken[0]);
+        EXPECT_EQ(list.MayIdleIndex(), 5 % slots);
     }
 }
 

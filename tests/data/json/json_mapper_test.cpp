@@ -47,6 +47,7 @@ struct Profile {
     int cache = 1;
     int secret = 1;
     std::string name;
+    static inline int players = 0;
 
     static void Describe(Core::TypeBuilder<Profile>& type) {
         type.Name("Test.Profile").Field("ranks", &Profile::ranks).Field("badges", &Profile::badges);
@@ -59,6 +60,8 @@ struct Profile {
             [](Profile& self, std::string name) { self.name = std::move(name); });
         type.Property("Rounds", [](const Profile& self) { return static_cast<int>(self.ranks.size()); });
         type.WriteOnlyProperty<int>("Cheat", [](Profile& self, int code) { self.secret = code; });
+        type.StaticProperty(
+            "Players", [] { return players; }, [](int count) { players = count; });
     }
 };
 REGISTER_TYPE(Profile);
@@ -94,9 +97,10 @@ TEST(JsonMapper, ARegisteredTypeRoundTrips) {
 }
 
 TEST(JsonMapper, UnknownAndHiddenMembersAreSkippedWholeUnlessTheReaderForbidsIt) {
-    const std::string json = R"({"old":{"Name":[1,{}]},"cache":5,"secret":5,"Name":"Ada"})";
+    const std::string json = R"({"old":{"Name":[1,{}]},"cache":5,"secret":5,"Players":5,"Name":"Ada"})";
     const auto profile = ToObject<Profile>(json);
     EXPECT_EQ(std::tie(profile.cache, profile.secret, profile.name), std::tuple(1, 1, "Ada"));
+    EXPECT_EQ(Profile::players, 0);
     EXPECT_EQ(ToObject<Profile>(R"({"Cheat":7})").secret, 7);
 
     JsonReader strict(json);

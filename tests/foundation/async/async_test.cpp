@@ -112,8 +112,12 @@ struct Blinker : Engine::Behaviour {
         co_await Engine::Seconds(1);
         ++blinks;
     }
-    static void Describe(Core::TypeBuilder<Blinker>& type) { type.Base<Behaviour>().Method("Blink", &Blinker::Blink); }
+    int Wave() { return ++waves; }
+    static void Describe(Core::TypeBuilder<Blinker>& type) {
+        type.Name("Tests.Blinker").Base<Behaviour>().Method("Blink", &Blinker::Blink).Method("Wave", &Blinker::Wave);
+    }
     int blinks = 0;
+    int waves = 0;
 };
 
 TEST_F(AsyncTest, PutOffActionsRunAtTheirMomentsUnlessStopped) {
@@ -139,6 +143,17 @@ TEST_F(AsyncTest, PutOffActionsRunAtTheirMomentsUnlessStopped) {
     EXPECT_EQ(trace, "now zero next end co when ");
     EXPECT_EQ(owner.blinks, 1);
     EXPECT_THROW(RestartRoutine(owner, "Wink"), Core::MissingMemberError);
+}
+
+TEST_F(AsyncTest, RestartingAMethodThatIsNoRoutineCallsAndStopsNothing) {
+    Blinker& owner = *Spawn<Blinker>();
+    RestartRoutine(owner, "Blink");
+    Play(0.5s);
+    EXPECT_THAT([&] { RestartRoutine(owner, "Wave"); }, testing::ThrowsMessage<Core::MissingMemberError>(testing::StrEq(
+                                                            "Tests.Blinker.Wave is no routine that takes nothing")));
+    EXPECT_EQ(owner.waves, 0);
+    Play(0.6s);
+    EXPECT_EQ(owner.blinks, 1);
 }
 
 }  // namespace

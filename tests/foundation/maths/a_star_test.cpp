@@ -3,7 +3,13 @@
 #include <deque>
 #include <string>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "platform/core/error.h"
+
+using testing::StrEq;
+using testing::ThrowsMessage;
 
 namespace Tarn::Maths {
 namespace {
@@ -97,6 +103,32 @@ TEST(AStar, TakesANodeUpToItsLimitAndStopsOnSeeingTheEnd) {
     EXPECT_EQ(grid.squares[0].PassCount, 2);
     EXPECT_EQ(grid.squares[2].PassCount, 0);
     EXPECT_EQ(grid.squares[1].lastPreview, grid.map[1]);
+}
+
+TEST(AStar, RefusesANullNodeOfTheMapBeforeTouchingAny) {
+    Grid grid({"S.E."});
+    grid.map[3] = nullptr;
+    grid.squares[0].G = 7;
+    grid.squares[0].Parent = grid.map[1];
+    const auto refused = ThrowsMessage<Core::ArgumentNullError>(StrEq("The node at index 3 of the map is null."));
+    EXPECT_THAT([&] { AStar::Search(grid.map); }, refused);
+    EXPECT_THAT([&] { AStar::Search(grid.map, grid.map[0], grid.map[2]); }, refused);
+    EXPECT_EQ(grid.squares[0].G, 7);
+    EXPECT_EQ(grid.squares[0].Parent, grid.map[1]);
+}
+
+TEST(AStar, RefusesANullNeighbourNamingTheNodeThatGaveIt) {
+    Grid grid({"Sa.E"});
+    Square outside;
+    grid.squares[0].neighbours = {&outside};
+    outside.neighbours = {grid.map[1], nullptr};
+    grid.squares[1].neighbours.insert(grid.squares[1].neighbours.begin() + 1, nullptr);
+    EXPECT_THAT([&] { AStar::Search(grid.map); },
+                ThrowsMessage<Core::NullReferenceError>(StrEq("Neighbour 1 of a node outside the map is null.")));
+
+    outside.neighbours = {grid.map[1]};
+    EXPECT_THAT([&] { AStar::Search(grid.map); }, ThrowsMessage<Core::NullReferenceError>(
+                                                      StrEq("Neighbour 1 of the node at index 1 of the map is null.")));
 }
 
 }  // namespace

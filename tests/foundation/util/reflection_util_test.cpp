@@ -39,6 +39,7 @@ class Box : public Core::Object {
 public:
     static inline int count = 0;
     static int Count() { return count; }
+    static void SetCount(int value) { count = value; }
 
     int Code() const { return code_; }
     void SetCode(int code) { code_ = code; }
@@ -49,6 +50,9 @@ public:
         type.StaticField("count", &count);
         type.Property("Code", &Box::Code, &Box::SetCode);
         type.Property("Secret", &Box::Code, &Box::SetCode).Private();
+        type.Property("Sealed", [](const Box&) { return true; });
+        type.StaticProperty("Made", &Box::Count, &Box::SetCount);
+        type.StaticProperty("Brand", [] { return std::string("Stout"); });
         type.Method("Count", &Box::Count);
         type.Method("Plus", &Box::Plus).Private();
         type.Method("Overloaded", &Box::Code).Method("Overloaded", &Box::SetCode);
@@ -121,6 +125,28 @@ TEST(ReflectionUtilTest, ReadsAndWritesPublicProperties) {
     EXPECT_THROW(GetValue<int>(safe, "Secret"), Core::MissingMemberError);
     EXPECT_EQ(GetValue<int>(nullptr, "Code"), 0);
     EXPECT_FALSE(SetValue(std::shared_ptr<Box>(), "Code", 1));
+}
+
+TEST(ReflectionUtilTest, ReachesStaticPropertiesByNameAndRefusesReadOnlyOnesLikeInstanceOnes) {
+    Safe safe;
+    EXPECT_TRUE(SetValue(safe, "Made", 5));
+    EXPECT_EQ(Box::count, 5);
+    EXPECT_EQ(GetValue<std::string>(Box(), "Made"), "5");
+    EXPECT_EQ(GetValue<std::string>(safe, "Brand"), "Stout");
+
+    const std::pair<const char*, Core::Value> readOnly[] = {{"Brand", std::string("Weak")}, {"Sealed", false}};
+    for (const auto& [name, value] : readOnly) {
+        EXPECT_THAT([&] { SetValue(safe, name, value); },
+                    testing::ThrowsMessage<Core::InvalidOperationError>(
+                        testing::StrEq(std::string("Vault.Box.") + name + " is read-only")));
+    }
+    EXPECT_EQ(GetValue<std::string>(safe, "Brand"), "Stout");
+    EXPECT_TRUE(GetValue<bool>(safe, "Sealed"));
+
+    EXPECT_TRUE(SetValue(safe, "Code", 3));
+    EXPECT_EQ(GetValue<int>(safe, "Code"), 3);
+    EXPECT_EQ(GetValue<int>(Box(), "Code"), 1);
+    EXPECT_EQ(Box::count, 5);
 }
 
 TEST(ReflectionUtilTest, MarkersAndStaticMembersAreNotInherited) {
