@@ -121,7 +121,12 @@ TEST_F(RoundTest, ResultShowsAMedalOrThePlace) {
         FinishAs(c.rank);
         const Game::HexJump::GameUI& window = Window();
         ASSERT_NE(window.final_rank_img->IsActive(), window.final_rank_lab->IsActive());
-        EXPECT_EQ(c.rank <= 3 ? window.final_rank_img->GetSprite()->Name() : window.final_rank_lab->GetText(), c.shown);
+        if (c.rank <= 3) {
+            ASSERT_TRUE(window.final_rank_img->GetSprite());
+            EXPECT_EQ(window.final_rank_img->GetSprite()->Name(), c.shown);
+        } else {
+            EXPECT_EQ(window.final_rank_lab->GetText(), c.shown);
+        }
         EXPECT_EQ(window.winEffect->IsActive(), c.won);
         EXPECT_EQ(AnimationOf(Hero()), c.won ? "Win" : "Lose");
         EXPECT_TRUE(Find<AudioSource>("Result")->IsPlaying());

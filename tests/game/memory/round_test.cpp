@@ -183,7 +183,11 @@ objects:
     }
 }
 
-class MemorySeedTest : public MemoryRoundTest, public testing::WithParamInterface<int> {};
+class MemorySeedTest : public MemoryRoundTest, public testing::WithParamInterface<int> {
+protected:
+    /// Roles in play stand on the boards at a height of about 0; the dead zone takes the others far below.
+    static bool Fell(const RoleController& role) { return PositionOf(role).y < -2; }
+};
 INSTANTIATE_TEST_SUITE_P(TenSeedsFrom, MemorySeedTest, testing::Range(0, 50, 10));
 
 TEST_P(MemorySeedTest, EveryGameEnds) {
@@ -191,13 +195,27 @@ TEST_P(MemorySeedTest, EveryGameEnds) {
         SCOPED_TRACE(seed);
         frameTime = seed % 2 == 0 ? 1.0 / 30 : 1.0 / 60;
         Start(seed);
+        const std::vector<Ref<RoleController>> roles = Game().Roles();
+        const int wins = TimesLogged("Win");
+        const int fails = TimesLogged("Fail");
+
+        // The player aims right or wrong, but rivals may go out first or shove it off, so the outcome is read from who
+        // fell: the game ends after the round in which the player falls or is left alone.
         const bool flawless = seed % 5 == 0;
-        for (int round = 1; Game().IsGaming(); ++round) {
+        for (int round = 1;; ++round) {
             ASSERT_LT(round, 50);
             PlayRound(flawless || round <= seed % 3);
+            const auto standing =
+                std::count_if(roles.begin(), roles.end(), [](const auto& role) { return !Fell(*role); });
+            const bool over = Fell(Hero()) || standing == 1;
+            ASSERT_EQ(Game().IsGaming(), !over) << standing << " left after round " << round;
+            ASSERT_EQ(std::ssize(Game().Roles()), standing);
             for (const auto& role : Game().Roles()) ASSERT_NEAR(PositionOf(*role).y, 0, 1) << "In limbo";
+            if (over) break;
         }
-        EXPECT_EQ(Hero().isFail, !flawless);
+        EXPECT_EQ(Hero().isFail, Fell(Hero()));
+        EXPECT_EQ(TimesLogged("Win") - wins, Fell(Hero()) ? 0 : 1);
+        EXPECT_EQ(TimesLogged("Fail") - fails, Fell(Hero()) ? 1 : 0);
 
         Game().Init();
         EXPECT_EQ(Game().Roles().size(), 8U);

@@ -1,9 +1,15 @@
 #include "ui/debug/debugger.h"
 
+#include <fstream>
 #include <thread>
 
+#include <unistd.h>
+
 #include "platform/host/system.h"
+#include "platform/render/camera.h"
 #include "platform/render/graphics.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_shapes.h"
 #include "platform/render/screen.h"
 #include "support/engine_test.h"
 #include "support/player.h"
@@ -20,6 +26,13 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
 using testing::Not;
+
+// A sanitizer brings a heap of its own, which trimming the system's heap does not reach.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSystemHeap = false;
+#else
+constexpr bool kSystemHeap = true;
+#endif
 
 class DebuggerTest : public EngineTest {
 protected:
@@ -49,6 +62,28 @@ protected:
     static bool Spans(Vector2 size) {
         const auto covers = [](float x, float y) { return GuiBehaviour::AnyCovers({x, Screen::Size().y - y}); };
         return covers(size.x - 1, size.y - 1) && !covers(size.x + 1, 1) && !covers(1, size.y + 1);
+    }
+
+    /// A box in the bottom right corner, clear of the expanded window, that shows `picture` in full.
+    Ref<MeshRenderer> ShowInACorner(std::shared_ptr<Texture> picture) {
+        const Ref<Camera> camera = Spawn<Camera>("Eye");
+        camera->GetTransform().SetPosition({0, 0, -10});
+        camera->orthographic = true;
+        const Ref<MeshRenderer> box = Spawn<MeshRenderer>("Box");
+        box->GetTransform().SetPosition({6, -3, 0});
+        box->mesh = std::make_shared<BoxMesh>();
+        box->glow = 1;
+        box->OwnMaterial()->main.texture = std::move(picture);
+        return box;
+    }
+
+    /// The memory of this process that is in RAM.
+    static std::int64_t ResidentBytes() {
+        std::ifstream statm("/proc/self/statm");
+        std::int64_t size = 0;
+        std::int64_t pages = 0;
+        statm >> size >> pages;
+        return pages * sysconf(_SC_PAGESIZE);
     }
 
     Ref<Debugger> debugger = Spawn<Debugger>();
@@ -155,9 +190,32 @@ TEST_F(DebuggerTest, ThePagesShowRealValuesAndTheirButtonsAct) {
     }
 
     Click("Memory");
+    // The device keeps its copy of a picture until the picture is applied again, or the copy is released for not
+    // having been drawn in the last frame: pixels changed without applying show only once the copy is gone.
+    const auto picture = std::make_shared<Texture>(1, 1, ByteColor::From(Color::Red()));
+    const Ref<MeshRenderer> box = ShowInACorner(picture);
+    const int boxSize = Screenshot().Count(Color::Red());
+    ASSERT_GT(boxSize, 1000);
+    box->Owner().SetActive(false);
     const int lettering = Screenshot().Count(Color::White());
+    picture->SetPixel(0, 0, ByteColor::From(Color::Green()));
     Click("卸载");
+    box->Owner().SetActive(true);
+    EXPECT_EQ(Screenshot().Count(Color::Green()), boxSize);
+
+    // Free heap below blocks still in use stays with the process until it is trimmed.
+    constexpr std::size_t kBlock = 16 << 10;
+    std::vector<std::unique_ptr<char[]>> blocks(4096);
+    for (auto& block : blocks) {
+        block.reset(new char[kBlock]);
+        std::fill_n(block.get(), kBlock, 'x');
+    }
+    for (std::size_t i = 1; i + 1 < blocks.size(); ++i) blocks[i].reset();
+    const std::int64_t held = ResidentBytes();
     Click("使用GC");
+    if (kSystemHeap) {
+        EXPECT_GT(held - ResidentBytes(), 32 << 20);
+    }
     EXPECT_GT(Screenshot().Count(Color::White()), lettering / 2);
 
     Click("Environment");
