@@ -1,6 +1,7 @@
 #include "foundation/maths/big_integer.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <functional>
@@ -8,6 +9,7 @@
 
 #include <fmt/core.h>
 
+#include "foundation/maths/digits_arithmetic.h"
 #include "foundation/maths/digits_array.h"
 #include "platform/core/error.h"
 #include "platform/core/number.h"
@@ -106,6 +108,98 @@ int DigitValue(char digit, int radix) {
     return value;
 }
 
+/// Numbers up to this many words go between binary and a radix word by word; longer ones are split in two. Above a
+/// few words it hardly matters: the large products at the top of the split take most of the time.
+constexpr int kDirectRadixWords = 32;
+
+/// Text in a radix is read and written a word at a time: a word holds `digits` digits, and is below `base`, the
+/// largest power of the radix that fits in one.
+struct RadixWords {
+    explicit RadixWords(int radix) : radix(radix) {
+        while (base * radix <= DigitsArray::AllBits) {
+            base *= radix;
+            ++digits;
+        }
+    }
+
+    int radix;
+    std::uint64_t base = 1;
+    int digits = 0;
+};
+
+/// Where a number of `length` words splits into a low part and the rest: at the largest power of two below `length`.
+std::size_t SplitPoint(std::size_t length) {
+    return std::bit_floor(length - 1);
+}
+
+Words Product(std::span<const Word> a, std::span<const Word> b, std::uint64_t base) {
+    Words product(a.size() + b.size());
+    DigitsArithmetic::Multiply(a, b, product, base);
+    product.resize(DigitsArithmetic::Trimmed(product).size());
+    return product;
+}
+
+/// `powers[j]`, made on first use by squaring: `powers[0]` raised to 2^j, written in `base`.
+const Words& Power(std::vector<Words>& powers, std::size_t j, std::uint64_t base) {
+    while (powers.size() <= j) powers.push_back(Product(powers.back(), powers.back(), base));
+    return powers[j];
+}
+
+/// hi·power + lo, for a `lo` below `power`.
+Words JoinHalves(const Words& hi, const Words& power, const Words& lo, std::uint64_t base) {
+    Words joined = Product(hi, power, base);
+    joined.resize(std::max(joined.size(), lo.size()) + 1);
+    DigitsArithmetic::AddInto(joined, lo, base);
+    joined.resize(DigitsArithmetic::Trimmed(joined).size());
+    return joined;
+}
+
+/// Binary words, trimmed, as words of `radix.base`: divide and conquer on the value hi·2^(32k) + lo, with k a power
+/// of two, so that the only division is by one word, in the short pieces. `powers[j]` is 2^(32·2^j) in the radix base.
+Words ToRadixWords(std::span<const Word> words, const RadixWords& radix, std::vector<Words>& powers) {
+    if (std::ssize(words) <= kDirectRadixWords) {
+        Words rest(words.begin(), words.end());
+        Words converted;
+        while (!rest.empty()) {
+            std::uint64_t remainder = 0;
+            for (auto word = rest.rbegin(); word != rest.rend(); ++word) {
+                const std::uint64_t pair = Join(remainder, *word);
+                *word = static_cast<Word>(pair / radix.base);
+                remainder = pair % radix.base;
+            }
+            converted.push_back(static_cast<Word>(remainder));
+            if (rest.back() == 0) rest.pop_back();
+        }
+        return converted;
+    }
+    const std::size_t k = SplitPoint(words.size());
+    const Words lo = ToRadixWords(DigitsArithmetic::Trimmed(words.first(k)), radix, powers);
+    const Words hi = ToRadixWords(words.subspan(k), radix, powers);
+    return JoinHalves(hi, Power(powers, std::countr_zero(k), radix.base), lo, radix.base);
+}
+
+/// The mirror of ToRadixWords: `powers[j]` is the radix base raised to 2^j, in binary.
+Words FromRadixWords(std::span<const Word> words, const RadixWords& radix, std::vector<Words>& powers) {
+    if (std::ssize(words) <= kDirectRadixWords) {
+        Words converted;
+        for (auto word = words.rbegin(); word != words.rend(); ++word) {
+            std::uint64_t carry = *word;
+            for (Word& done : converted) {
+                carry += done * radix.base;
+                done = static_cast<Word>(carry);
+                carry >>= kWordBits;
+            }
+            if (carry != 0) converted.push_back(static_cast<Word>(carry));
+        }
+        return converted;
+    }
+    const std::size_t k = SplitPoint(words.size());
+    const Words lo = FromRadixWords(DigitsArithmetic::Trimmed(words.first(k)), radix, powers);
+    const Words hi = FromRadixWords(words.subspan(k), radix, powers);
+    const std::uint64_t binary = DigitsArithmetic::BinaryBase;
+    return JoinHalves(hi, Power(powers, std::countr_zero(k), binary), lo, binary);
+}
+
 }  // namespace
 
 BigInteger::BigInteger() : BigInteger(DigitsArray(1)) {}
@@ -146,10 +240,24 @@ BigInteger BigInteger::Construct(std::string_view digits, int radix) {
     const bool negative = digits.starts_with('-');
     if (negative) digits.remove_prefix(1);
     if (digits.empty()) throw Core::ArgumentRangeError("digits");
+    for (char digit : digits) DigitValue(digit, radix);
+    // Only zeros pass in radix 1.
+    if (radix < kMinRadix) return BigInteger();
 
-    const BigInteger base = radix;
-    BigInteger result;
-    for (char digit : digits) result = result * base + DigitValue(digit, radix);
+    // Words of the radix base, least significant first, then binary.
+    const RadixWords layout(radix);
+    Words words((digits.size() + layout.digits - 1) / layout.digits);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::size_t end = digits.size() - i * layout.digits;
+        const std::size_t begin = end - std::min<std::size_t>(end, layout.digits);
+        std::uint64_t word = 0;
+        for (char digit : digits.substr(begin, end - begin)) {
+            word = word * radix + DigitValue(digit, radix);
+        }
+        words[i] = static_cast<Word>(word);
+    }
+    std::vector<Words> powers{{static_cast<Word>(layout.base)}};
+    const BigInteger result{DigitsArray(FromRadixWords(DigitsArithmetic::Trimmed(words), layout, powers))};
     return negative ? -result : result;
 }
 
@@ -199,15 +307,7 @@ BigInteger BigInteger::Multiply(const BigInteger& leftSide, const BigInteger& ri
     const Words a = UsedWords(*Abs(leftSide).m_digits);
     const Words b = UsedWords(*Abs(rightSide).m_digits);
     Words words(a.size() + b.size());
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        std::uint64_t carry = 0;
-        for (std::size_t j = 0; j < b.size(); ++j) {
-            carry += std::uint64_t{a[i]} * b[j] + words[i + j];
-            words[i + j] = static_cast<Word>(carry);
-            carry >>= kWordBits;
-        }
-        words[i + b.size()] = static_cast<Word>(carry);
-    }
+    DigitsArithmetic::Multiply(a, b, words, DigitsArithmetic::BinaryBase);
     const BigInteger product{DigitsArray(words)};
     return leftSide.IsNegative() != rightSide.IsNegative() ? -product : product;
 }
@@ -334,17 +434,30 @@ std::size_t BigInteger::GetHashCode() const {
 
 std::string BigInteger::ToString(int radix) const {
     if (radix < kMinRadix || radix > std::ssize(kDigits)) throw Core::ArgumentRangeError("radix");
+    if (IsZero()) return "0";
 
-    const BigInteger base = radix;
-    BigInteger rest = Abs(*this);
-    BigInteger digit;
-    std::string text;
-    do {
-        Divide(rest, base, rest, digit);
-        text += kDigits[(*digit.m_digits)[0]];
-    } while (!rest.IsZero());
-    if (radix == 10 && IsNegative()) text += '-';
-    return {text.rbegin(), text.rend()};
+    const RadixWords layout(radix);
+    std::vector<Words> powers{Words{static_cast<Word>(DigitsArithmetic::BinaryBase % layout.base),
+                                    static_cast<Word>(DigitsArithmetic::BinaryBase / layout.base)}};
+    powers[0].resize(DigitsArithmetic::Trimmed(powers[0]).size());
+    const Words magnitude = UsedWords(*Abs(*this).m_digits);
+    const Words words = ToRadixWords(DigitsArithmetic::Trimmed(magnitude), layout, powers);
+
+    // The top word without its leading zeros, then every other word in full.
+    std::string text = radix == 10 && IsNegative() ? "-" : "";
+    std::array<char, DigitsArray::DataSizeBits> top{};
+    text.append(top.data(), std::to_chars(top.begin(), top.end(), words.back(), radix).ptr);
+    const std::size_t start = text.size();
+    text.resize(start + (words.size() - 1) * layout.digits);
+    char* end = text.data() + text.size();
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        Word word = words[i];
+        for (int d = 0; d < layout.digits; ++d) {
+            *--end = kDigits[word % radix];
+            word /= radix;
+        }
+    }
+    return text;
 }
 
 std::string BigInteger::ToHexString() const {

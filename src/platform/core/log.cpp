@@ -20,6 +20,7 @@ struct LogState {
     std::vector<const Callback*> callbacks;
     bool delivering = false;
     bool printing = true;
+    std::FILE* stream = stdout;
 };
 
 // Never destroyed: static destructors and late workers may still log.
@@ -28,12 +29,12 @@ LogState& State() {
     return *state;
 }
 
-void Print(std::string_view label, std::string_view message, std::string_view origin) {
+void Print(std::FILE* stream, std::string_view label, std::string_view message, std::string_view origin) {
     std::string line = fmt::format("[{}] {}", label, message);
     if (!origin.empty()) line += fmt::format(" (at {})", origin);
     line += '\n';
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fflush(stdout);
+    std::fwrite(line.data(), 1, line.size(), stream);
+    std::fflush(stream);
 }
 
 }  // namespace
@@ -52,7 +53,8 @@ void Log::Write(const LogEntry& entry) {
     static constexpr std::array kLabels{"info", "warning", "error", "assert", "exception"};
     LogState& state = State();
     std::scoped_lock lock(state.mutex);
-    if (state.printing) Print(kLabels.at(static_cast<std::size_t>(entry.level)), entry.message, entry.origin);
+    if (state.printing)
+        Print(state.stream, kLabels.at(static_cast<std::size_t>(entry.level)), entry.message, entry.origin);
     if (state.delivering) return;
 
     state.delivering = true;
@@ -61,7 +63,7 @@ void Log::Write(const LogEntry& entry) {
         try {
             (*callback)(entry);
         } catch (...) {
-            Print("exception", ErrorText(std::current_exception()), "a log listener");
+            Print(state.stream, "exception", ErrorText(std::current_exception()), "a log listener");
         }
     }
     state.delivering = false;
@@ -86,6 +88,11 @@ void Log::Exception(const std::exception_ptr& error, std::string_view origin) {
 void Log::SetPrinting(bool printing) {
     std::scoped_lock lock(State().mutex);
     State().printing = printing;
+}
+
+void Log::PrintToStandardError(bool toStandardError) {
+    std::scoped_lock lock(State().mutex);
+    State().stream = toStandardError ? stderr : stdout;
 }
 
 }  // namespace Core

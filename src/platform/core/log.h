@@ -28,7 +28,7 @@ private:
     std::function<void(const LogEntry&)> callback_;
 };
 
-/// The log: standard output, flushed line by line. Safe on any thread.
+/// The log: standard output unless told otherwise, flushed line by line. Safe on any thread.
 namespace Log {
 
 void Write(const LogEntry& entry);
@@ -41,6 +41,9 @@ void Exception(const std::exception_ptr& error, std::string_view origin = {});
 
 /// Whether lines reach standard output. Listeners get them either way.
 void SetPrinting(bool printing);
+
+/// Prints to standard error instead, for a program whose standard output is a report that others read.
+void PrintToStandardError(bool toStandardError);
 
 }  // namespace Log
 }  // namespace Core

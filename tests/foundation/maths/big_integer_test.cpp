@@ -64,6 +64,69 @@ TEST(BigInteger, EveryOperatorAgreesWithGmp) {
     }
 }
 
+/// A number of `words` 32-bit words in a shape that tends to break long arithmetic: random words, all ones, a one
+/// followed by zeros (a split point exactly), or random words with the lower half zero.
+mpz_class LongOperand(std::mt19937& random, int words, int shape) {
+    mpz_class value = 0;
+    for (int i = 0; i < words; ++i) {
+        const bool lowHalf = i < words / 2;
+        const std::uint32_t word = shape == 0   ? random()
+                                   : shape == 1 ? 0xFFFFFFFF
+                                   : shape == 2 ? (i == 0 ? 1 : 0)
+                                                : (lowHalf ? 0 : random() | 1);
+        value = shape == 2 ? (i == 0 ? mpz_class(1) : mpz_class(value << 32)) : mpz_class(value << 32 | word);
+    }
+    return value;
+}
+
+/// Built from big-endian bytes, so that neither the text nor the product code takes part.
+BigInteger FromGmp(const mpz_class& value) {
+    std::vector<std::uint8_t> bytes((mpz_sizeinbase(value.get_mpz_t(), 2) + 7) / 8 + 1);
+    std::size_t count = 0;
+    mpz_export(bytes.data(), &count, 1, 1, 1, 0, value.get_mpz_t());
+    bytes.resize(count);
+    const BigInteger magnitude{Core::ByteView(bytes)};
+    return value < 0 ? -magnitude : magnitude;
+}
+
+// The sizes straddle the switch to Karatsuba (80 words), its second level (160) and the split of a lopsided product.
+TEST(BigInteger, MultipliesLongNumbersAsGmpDoes) {
+    std::mt19937 random(11);
+    const std::pair<int, int> sizes[] = {{79, 79},   {80, 80},  {81, 79},     {160, 161}, {161, 2},
+                                         {170, 100}, {400, 81}, {1037, 1038}, {2500, 700}};
+    for (auto [leftWords, rightWords] : sizes) {
+        for (int shape = 0; shape < 4; ++shape) {
+            SCOPED_TRACE(std::to_string(leftWords) + " by " + std::to_string(rightWords) + ", shape " +
+                         std::to_string(shape));
+            const mpz_class x = LongOperand(random, leftWords, shape);
+            const mpz_class y = -LongOperand(random, rightWords, (shape + 1) % 4);
+            ASSERT_TRUE(Same(FromGmp(x) * FromGmp(y), x * y));
+            ASSERT_TRUE(Same(FromGmp(y) * FromGmp(y), y * y));
+        }
+    }
+}
+
+// From 32 words up, the conversions split the number in halves at powers of two words, in every radix.
+TEST(BigInteger, WritesAndReadsLongNumbersInEveryRadix) {
+    std::mt19937 random(13);
+    for (int words : {1, 2, 32, 33, 64, 65, 150, 1100}) {
+        for (int shape = 0; shape < 4; ++shape) {
+            const mpz_class x = LongOperand(random, words, shape);
+            for (int radix = 2; radix <= 36; ++radix) {
+                if (words > 150 && radix % 7 != 3) continue;
+                SCOPED_TRACE(std::to_string(words) + " words, shape " + std::to_string(shape) + ", radix " +
+                             std::to_string(radix));
+                const mpz_class negative = -x;
+                const std::string digits = x.get_str(radix);
+                ASSERT_EQ(FromGmp(x).ToString(radix), digits);
+                ASSERT_EQ(FromGmp(negative).ToString(radix), radix == 10 ? negative.get_str() : digits);
+                ASSERT_TRUE(Same(BigInteger(digits, radix), x));
+                ASSERT_TRUE(Same(BigInteger(" -000" + mpz_class(x).get_str(-radix) + "\n", radix), negative));
+            }
+        }
+    }
+}
+
 TEST(BigInteger, ComparesByNumericValue) {
     const BigInteger allOnes = std::numeric_limits<std::uint64_t>::max();
     EXPECT_FALSE(allOnes.Equals(-1));
