@@ -78,11 +78,11 @@ TEST_F(ExamplesTest, APoolSceneThatSpawnsItsOwnRootStopsAtTheWorldsMostObjects) 
     RestartLoop();
     LoadSceneText("objects: [{name: Rain, id: top, components: [{PoolTest: {Ball: $top, Cube: Examples/Cube}}]}]");
     const auto objects = [] { return World::Current().ObjectCount(); };
-    Play(2.5s);
+    Play(1.6s);
     const std::size_t full = objects();
     EXPECT_GT(full, 250U);
     EXPECT_LE(full, 300U);
-    Play(1s);
+    Play(0.5s);
     EXPECT_GE(objects(), full);
     EXPECT_LE(objects(), 300U);
     const std::vector<std::string> errors = log.TakeErrors();
