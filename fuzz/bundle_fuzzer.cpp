@@ -18,9 +18,16 @@ Core::Bytes AsZipFile(std::string_view input) {
     return Core::ToBytes(Testing::ZipFile({{name, std::string(input.substr(nameEnd + 1))}}));
 }
 
+/// The name by which a bundle's user would ask for the file: its path without the extension, unless the stem is empty
+/// or a step such as "..", which the bundle reads as a move between folders; then its whole path.
+std::string NameOf(const std::filesystem::path& file) {
+    const std::filesystem::path stem = file.stem();
+    const bool step = stem.empty() || stem == "." || stem == "..";
+    return (step ? file : file.parent_path() / stem).string();
+}
+
 void LoadAndUse(Bundle& bundle, const std::filesystem::path& file) {
-    const std::shared_ptr<Asset> asset =
-        bundle.Load((file.parent_path() / file.stem()).string(), Core::TypeOf<Asset>());
+    const std::shared_ptr<Asset> asset = bundle.Load(NameOf(file), Core::TypeOf<Asset>());
     if (const auto* source = dynamic_cast<Template*>(asset.get())) Clone(source->Root());
 }
 

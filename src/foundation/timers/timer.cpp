@@ -55,6 +55,8 @@ void Timer::StopAll() {
 }
 
 void Timer::OnFrame() {
+    // The timers are shared, so a second Timer in the scene must not advance them again.
+    if (Instance != this) return;
     RemoveKeys.clear();
     // The walk goes by key, so whatever an action adds or removes, no other timer is skipped.
     for (auto next = TimerEventDic.begin(); next != TimerEventDic.end();) {

@@ -10,8 +10,9 @@
 
 namespace Tarn::Timers {
 
-/// The timers of the whole run, advanced once a frame while this component exists. They belong to no scene object, so
-/// stop those whose actions use one. Each creating operation returns the new timer's key.
+/// The timers of the whole run, advanced once a frame by the instance while it exists; any other Timer does nothing.
+/// They belong to no scene object, so stop those whose actions use one. Each creating operation returns the new timer's
+/// key.
 ///
 /// An action may create and stop timers. One that throws ends the frame's pass; the later timers wait for the next.
 class Timer : public ComponentSingleton<Timer> {

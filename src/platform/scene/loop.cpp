@@ -163,6 +163,7 @@ void ProjectSettings::Describe(Core::TypeBuilder<ProjectSettings>& type) {
     type.Field("version", &ProjectSettings::version).Field("company", &ProjectSettings::company);
     type.Field("bootScene", &ProjectSettings::bootScene);
     type.Field("layers", &ProjectSettings::layers).Field("sortingLayers", &ProjectSettings::sortingLayers);
+    type.Field("mostObjects", &ProjectSettings::mostObjects);
 }
 
 REGISTER_TYPE(ProjectSettings);

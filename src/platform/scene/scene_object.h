@@ -119,9 +119,10 @@ private:
 
 /// A copy of the item's object with all below it, as the last child of `parent`, keeping its local placement and
 /// named after it with "(Clone)" added. References within the copied tree point into the copy. Returns the counterpart
-/// of `original`; throws ArgumentNullError when that is absent, and InvalidOperationError for a clone inside the hooks
-/// of 8 clones that are still being made, or once the clones made inside an unfinished one have copied 20000 objects,
-/// as when a component clones its own tree, or the tree around it, as it is created.
+/// of `original`; throws ArgumentNullError when that is absent. Throws InvalidOperationError, before anything is
+/// copied, for a clone that would take the world past ProjectSettings::mostObjects, and for one asked for by a hook
+/// while other clones are being made: when the original is, or holds, one of those copies or what it is copied from,
+/// since each copy would ask for it again; when 8 such clones are under way; or once they have copied 2000 objects.
 Ref<SceneItem> CloneItem(const Ref<SceneItem>& original, const Ref<Transform>& parent);
 
 /// The same, placed in world space before its first hook runs.

@@ -28,6 +28,9 @@ public:
     std::vector<Transform*>& Roots(bool dormant = false) { return dormant ? dormantRoots_ : roots_; }
     SceneObject& Adopt(std::unique_ptr<SceneObject> object);
 
+    /// The objects that it holds: dormant ones included, and those due to be destroyed at the end of the frame.
+    std::size_t ObjectCount() const { return objects_.size(); }
+
     /// Keeps a destroyed item's memory until the end of the frame.
     void Bury(SceneObject& object);
     void Bury(std::unique_ptr<Component> component) { buried_.push_back(std::move(component)); }

@@ -4,7 +4,8 @@
 
 namespace Tarn::DebugTool {
 
-/// Imitates a slow device by adding up `Count` integers in every frame.
+/// Imitates a slow device by adding up `Count` integers in every frame. All of them together add at most 20 million a
+/// frame, about a frame's time of work; those that come after that add none.
 class LowPerformace : public Engine::Behaviour {
 public:
     void OnFrame() override;

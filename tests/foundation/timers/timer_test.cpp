@@ -36,6 +36,13 @@ TEST_F(TimerTest, FiresOnScheduleAndIsRemovedWhenDone) {
     EXPECT_THROW(timer.Stop(endless), Core::KeyNotFoundError);
 }
 
+TEST_F(TimerTest, FurtherTimersInTheSceneDoNotAdvanceTheTimersAgain) {
+    LoadSceneText("objects: [{components: [Tarn.Timers.Timer]}, {children: [{components: [Tarn.Timers.Timer]}]}]");
+    timer.Interval(Record(a), 1);
+    Step(8);
+    EXPECT_THAT(a, ElementsAre(4, 8));
+}
+
 TEST_F(TimerTest, RealTimeGoesOnWhileScaledTimeStandsStill) {
     Engine::Time::SetScale(0);
     timer.Delay(Record(a), 1, true);

@@ -9,27 +9,34 @@ using namespace Engine;
 
 class CharacterModelTest : public Testing::EngineTest {};
 
-TEST_F(CharacterModelTest, AModelThatIsItsOwnSkinStopsWithAnErrorInsteadOfNestingWithoutEnd) {
+TEST_F(CharacterModelTest, AModelThatIsItsOwnSkinMakesOneCopyAndRefusesTheNext) {
     LoadSceneText("objects: [{name: Robot, components: [{CharacterModel: {Modles: [$self]}}]}]");
     Step();
-    EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr("nest more than 8 deep")));
-    const std::size_t models = FindComponents<CharacterModel>(Inactive::Include).size();
-    EXPECT_GT(models, 1U);
-    EXPECT_LE(models, 9U);
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr(
+                    "/Robot/Robot(Clone) cannot be cloned while /Robot/Robot(Clone) is being made from /Robot,")));
+    EXPECT_EQ(FindComponents<CharacterModel>(Inactive::Include).size(), 2U);
 }
 
-// Each skin drawn here is either the robot or the tree around it, whose copy brings more models that draw again.
-TEST_F(CharacterModelTest, ModelsWhoseSkinsHoldThemStopWithAnErrorInsteadOfCopyingEverLargerTrees) {
-    LoadSceneText(R"(objects:
-      - name: Holder
-        id: holder
-        children:
-          - name: Robot
-            components: [{CharacterModel: {Modles: [$self, $holder]}}])");
-    Step();
-    EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr("does one clone itself?")));
-    // The clone under way when the count is passed still ends, and can at most double what there is.
-    EXPECT_LT(FindComponents<CharacterModel>(Inactive::Include).size(), 40000U);
+// Each skin drawn here is either the robot or the tree around it, whose copy brings another model that draws again.
+// With a character controller beside it, every copy also costs the physics a body.
+TEST_F(CharacterModelTest, ModelsWhoseSkinsHoldThemStopAtTheFirstCopyThatWouldCloneItself) {
+    for (const std::uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(seed);
+        RestartLoop(seed);
+        LoadSceneText(R"(objects:
+          - name: Holder
+            id: holder
+            children:
+              - name: Robot
+                components: [{Game.CharacterModel: {Modles: [$self, $holder]}}]
+              - components: [Engine.CharacterController])");
+        Step();
+        const std::vector<std::string> errors = log.TakeErrors();
+        EXPECT_THAT(errors, testing::Not(testing::IsEmpty()));
+        EXPECT_THAT(errors, testing::Each(testing::HasSubstr("is being made")));
+        EXPECT_LE(FindComponents<CharacterModel>(Inactive::Include).size(), 3U);
+    }
 }
 
 }  // namespace

@@ -28,9 +28,19 @@ public:
             case 4: return meddler ? meddler->SetEnabled(Draw(2) == 0) : void();
             case 5: return one->SetParent(other->IsWithin(*one) ? nullptr : other);
             case 6: return one->SetParent({});
-            case 7: return void(all.size() < 30 && Clone(one, other));
+            case 7: return void(all.size() < 30 && CloneUnlessCircular(one, other));
             case 8: return void(one->Owner().AddComponent<Meddler>());
             default: return void(SceneObject::Create("Child", one)->AddComponent<Meddler>());
+        }
+    }
+
+    /// A clone, which is refused when a hook asks for a copy of a tree that is being made, or of the tree around it.
+    static bool CloneUnlessCircular(const Ref<Transform>& original, const Ref<Transform>& parent) {
+        try {
+            return static_cast<bool>(Clone(original, parent));
+        } catch (const Core::InvalidOperationError& refusal) {
+            EXPECT_THAT(refusal.what(), testing::HasSubstr("is being made from"));
+            return false;
         }
     }
 

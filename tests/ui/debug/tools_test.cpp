@@ -94,6 +94,20 @@ TEST_F(DebugToolsTest, TheLoadSumsAnewEachFrameAndWraps) {
     EXPECT_EQ(load->GetType().FindDataMember("_sum")->Get(Core::Value(load)).As<int>(), 704'982'704);
 }
 
+// So that no scene file can make a frame last for seconds.
+TEST_F(DebugToolsTest, AllLoadsTogetherAddAtMostTwentyMillionAFrame) {
+    const auto first = Spawn<LowPerformace>();
+    const auto second = Spawn<LowPerformace>();
+    first->Count = second->Count = 30'000'000;
+    const auto sumOf = [](const Engine::Ref<LowPerformace>& load) {
+        return load->GetType().FindDataMember("_sum")->Get(Core::Value(load)).As<int>();
+    };
+    for (int frame = 0; frame < 2; ++frame) {
+        Step();
+        EXPECT_THAT((std::vector{sumOf(first), sumOf(second)}), testing::UnorderedElementsAre(542'894'464, 0));
+    }
+}
+
 TEST_F(DebugToolsTest, LogReciverSortsTheMainThreadsLinesByLevel) {
     static std::vector<std::string> heard;
     const auto listen = [](LogReciver::LogEvent& event, const std::string& label) {

@@ -2,6 +2,7 @@
 #include "foundation/timers/timer.h"
 #include "platform/assets/scenes.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/world.h"
 #include "support/engine_test.h"
 #include "support/player.h"
 #include "support/screenshot.h"
@@ -69,6 +70,24 @@ TEST_F(ExamplesTest, APoolExampleThatCouldSpawnNothingHasNothingToReturn) {
     Spawn<Example::PoolTest>();
     Play(4s);
     EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("Timer")));
+}
+
+// Each copy of the root rains copies of itself, so the scene doubles every 0.16 s until the world is full.
+TEST_F(ExamplesTest, APoolSceneThatSpawnsItsOwnRootStopsAtTheWorldsMostObjects) {
+    WriteAsset("project.yaml", "mostObjects: 300\nlayers: [Default, UI, Character, Tile, Obstacle]");
+    RestartLoop();
+    LoadSceneText("objects: [{name: Rain, id: top, components: [{PoolTest: {Ball: $top, Cube: Examples/Cube}}]}]");
+    const auto objects = [] { return World::Current().ObjectCount(); };
+    Play(1.6s);
+    const std::size_t full = objects();
+    EXPECT_GT(full, 250U);
+    EXPECT_LE(full, 300U);
+    Play(0.5s);
+    EXPECT_GE(objects(), full);
+    EXPECT_LE(objects(), 300U);
+    const std::vector<std::string> errors = log.TakeErrors();
+    EXPECT_THAT(errors, testing::Each(testing::HasSubstr("would take the world past 300 objects")));
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("Cloning /Rain would")));
 }
 
 }  // namespace
