@@ -54,7 +54,7 @@ public:
             const auto written = places_.find(component.Get());
             const YAML::Node& place = written == places_.end() ? document : written->second;
             const ValueReader::Step step(values_, place, Label(*component));
-            values_.Guard(place, [&] { component->OnLoaded(); });
+            values_.Guard(place, [&] { CallOnLoaded(*component); });
         }
     }
 

@@ -4,6 +4,12 @@
 #include "platform/scene/scene_object.h"
 
 namespace Engine {
+namespace {
+
+/// The objects whose creation hooks are running, innermost last.
+std::vector<Ref<SceneObject>> creating;
+
+}  // namespace
 
 void Component::SetEnabled(bool enabled) {
     if (std::exchange(enabled_, enabled) != enabled && created_) Refresh();
@@ -25,13 +31,17 @@ void Component::FollowObject() {
 void Component::Refresh() {
     if (!created_ && !dying_ && Owner().IsActive()) {
         created_ = true;
+        const CreationHook creation(Owner());
         RunHook(&Component::OnCreate);
     }
     const bool active = created_ && enabled_ && !dying_ && Owner().IsActive();
     if (active == active_) return;
     active_ = active;
     ActivityChanged();
-    RunHook(active ? &Component::OnActivate : &Component::OnDeactivate);
+    if (!active) return RunHook(&Component::OnDeactivate);
+    if (std::exchange(activatedBefore_, true)) return RunHook(&Component::OnActivate);
+    const CreationHook creation(Owner());
+    RunHook(&Component::OnActivate);
 }
 
 void Component::Teardown() {
@@ -56,6 +66,26 @@ void Component::Describe(Core::TypeBuilder<Component>& type) {
 }
 
 REGISTER_TYPE(Component);
+
+void CallOnLoaded(Component& component) {
+    const CreationHook creation(component.Owner());
+    component.OnLoaded();
+}
+
+CreationHook::CreationHook(SceneObject& object) {
+    creating.emplace_back(object);
+}
+
+CreationHook::~CreationHook() {
+    creating.pop_back();
+}
+
+Ref<SceneObject> CreationHook::HeldBy(const SceneObject& tree) {
+    for (auto object = creating.rbegin(); object != creating.rend(); ++object) {
+        if (*object && (*object)->GetTransform().IsWithin(tree.GetTransform())) return *object;
+    }
+    return {};
+}
 
 void ReportHookError(const SceneItem& item) {
     Core::Log::Exception(std::current_exception(), item.Owner().Path() + ", " + item.GetType().Name());

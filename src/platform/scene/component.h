@@ -28,6 +28,9 @@ public:
 
     /// For engine parts: the component is on its object and has its values, whether or not the object is active and
     /// even inside a template. Comes before any OnCreate, parents first. An error here fails the load or clone.
+    ///
+    /// OnLoaded, OnCreate and the first OnActivate are the creation hooks: while one runs, its object is being
+    /// created, and a clone of that object or of a tree that holds it is refused (see CloneItem).
     virtual void OnLoaded() {}
 
     /// Once, the first time that its object is active, even when the component is disabled.
@@ -78,7 +81,23 @@ private:
     bool enabled_ = true;
     bool created_ = false;
     bool active_ = false;
+    bool activatedBefore_ = false;
     bool dying_ = false;
+};
+
+/// Runs the component's OnLoaded as a creation hook. An error passes through. For engine code.
+void CallOnLoaded(Component& component);
+
+/// Marks an object as being created while one of its creation hooks runs. For engine code.
+class CreationHook {
+public:
+    explicit CreationHook(SceneObject& object);
+    ~CreationHook();
+    CreationHook(const CreationHook&) = delete;
+    CreationHook& operator=(const CreationHook&) = delete;
+
+    /// The innermost object being created that is `tree` or lies below it; unset when there is none.
+    static Ref<SceneObject> HeldBy(const SceneObject& tree);
 };
 
 /// Logs the exception being handled, with the path of the item's object. For engine code that calls into components.

@@ -96,7 +96,7 @@ Ref<Component> SceneObject::AddComponent(const Core::Type& type) {
     Component& component = Attach(type);
     Ref<Component> added = component;
     try {
-        component.OnLoaded();
+        CallOnLoaded(component);
     } catch (...) {
         Remove(component);
         throw;

@@ -1,5 +1,7 @@
 #include "platform/scene/tree_builder.h"
 
+#include <optional>
+
 #include <fmt/core.h>
 
 #include "platform/scene/loop.h"
@@ -10,20 +12,19 @@ namespace Engine {
 
 namespace {
 
-/// How deep clones may nest that hooks make while their own clone is being made, and how many objects such inner clones
-/// may copy in all before the outermost one ends. A clone of what is being made is refused at once; these end the
-/// chains that go through ever new templates instead. The shipped game nests 2 deep and copies at most a skin of a few
-/// dozen objects inside a clone.
-constexpr int kDeepestClones = 8;
-constexpr std::size_t kMostInnerCopies = 2000;
+/// How deep clones may nest that hooks ask for while their objects are being made, a loaded tree counting as one
+/// level as a clone does, so that a tree is made the same either way. What could never end is refused at once; this
+/// ends the chains that go through ever new templates, such as a scene in which each object clones the next as it is
+/// created, before they run out the stack. The shipped game nests 3 deep.
+constexpr std::size_t kDeepestMaking = 8;
 
-/// A clone whose hooks may be running: what it copies, and the root of the copy.
+/// A tree whose hooks may be running: a clone, with what it copies and the root of the copy; or a loaded tree, with
+/// neither.
 struct Making {
     Ref<SceneObject> source;
     Ref<SceneObject> copy;
 };
 std::vector<Making> making;
-std::size_t innerCopies = 0;
 
 /// Whether `object` is `outer` or lies below it.
 bool Holds(const SceneObject& outer, const Ref<SceneObject>& object) {
@@ -41,48 +42,45 @@ std::size_t CountTree(const SceneObject& root) {
     return count;
 }
 
-class Cloning {
+/// Holds a level of `making` for as long as it lives.
+class MakingLevel {
 public:
-    /// Refuses a clone of `source` that would never end, or that would take the world past its most objects.
-    explicit Cloning(SceneObject& source) {
-        for (const Making& clone : making) {
-            // A copy of the tree that is being made, or of its original, holds the hook that asked for it again.
-            if (Holds(source, clone.copy) || Holds(source, clone.source)) {
-                throw Core::InvalidOperationError(fmt::format(
-                    "{} cannot be cloned while {} is being made from {}, since it is or holds one of them: each copy "
-                    "would clone it again",
-                    source.Path(), PathOf(clone.copy), PathOf(clone.source)));
-            }
-        }
-        if (making.size() == kDeepestClones || innerCopies > kMostInnerCopies) {
-            throw Core::InvalidOperationError(fmt::format(
-                "Clones made while cloning nest more than {} deep or copy more than {} objects, as when cloning {}",
-                kDeepestClones, kMostInnerCopies, source.Path()));
-        }
-        const std::size_t most = Loop::Current().Project().mostObjects;
-        const std::size_t adding = CountTree(source);
-        if (World::Current().ObjectCount() + adding > most) {
-            throw Core::InvalidOperationError(
-                fmt::format("Cloning {} would take the world past {} objects, its most (mostObjects in project.yaml)",
-                            source.Path(), most));
-        }
-        making.push_back({source, nullptr});
-    }
-    ~Cloning() {
-        making.pop_back();
-        if (making.empty()) innerCopies = 0;
-    }
-    Cloning(const Cloning&) = delete;
-    Cloning& operator=(const Cloning&) = delete;
-
-    /// From here on, hooks of `copy` may run.
-    static void Made(SceneObject& copy) { making.back().copy = copy; }
-
-    /// Counts an object that a clone copies, when that clone was made inside another.
-    static void Copied() {
-        if (making.size() > 1) ++innerCopies;
-    }
+    explicit MakingLevel(Ref<SceneObject> source = {}) { making.push_back({std::move(source), nullptr}); }
+    ~MakingLevel() { making.pop_back(); }
+    MakingLevel(const MakingLevel&) = delete;
+    MakingLevel& operator=(const MakingLevel&) = delete;
 };
+
+/// Refuses a clone of `source` that could never end, or that would take the world past its most objects.
+SceneObject& CheckClone(SceneObject& source) {
+    // The copy would hold the object whose hook asked for it, and that hook would ask again as the copy is created.
+    if (const Ref<SceneObject> created = CreationHook::HeldBy(source)) {
+        throw Core::InvalidOperationError(fmt::format(
+            "{} cannot be cloned while {} is being created, since it is or holds it: every copy would clone it again",
+            source.Path(), created->Path()));
+    }
+    for (const Making& clone : making) {
+        // A copy of the tree that is being made, or of its original, holds the hook that asked for it again.
+        if (Holds(source, clone.copy) || Holds(source, clone.source)) {
+            throw Core::InvalidOperationError(fmt::format(
+                "{} cannot be cloned while {} is being made from {}, since it is or holds one of them: each copy "
+                "would clone it again",
+                source.Path(), PathOf(clone.copy), PathOf(clone.source)));
+        }
+    }
+    if (making.size() >= kDeepestMaking) {
+        throw Core::InvalidOperationError(
+            fmt::format("{} cannot be cloned: clones asked for while objects are being made nest at most {} deep",
+                        source.Path(), kDeepestMaking));
+    }
+    const std::size_t most = Loop::Current().Project().mostObjects;
+    if (World::Current().ObjectCount() + CountTree(source) > most) {
+        throw Core::InvalidOperationError(
+            fmt::format("Cloning {} would take the world past {} objects, its most (mostObjects in project.yaml)",
+                        source.Path(), most));
+    }
+    return source;
+}
 
 }  // namespace
 
@@ -100,7 +98,6 @@ SceneItem& TreeBuilder::AddCopy(const SceneItem& original, SceneObject* parent) 
     MemberCopier copier;
     auto copyObject = [&](const auto& self, const SceneObject& source, SceneObject* below) -> void {
         SceneObject& copy = AddObject(source.name_, below);
-        Cloning::Copied();
         copy.tag_ = source.tag_;
         copy.layer_ = source.layer_;
         copy.switchedOn_ = source.switchedOn_;
@@ -137,6 +134,10 @@ void TreeBuilder::Activate() {
     for (const Ref<SceneObject>& root : std::exchange(roots_, {})) {
         if (root) roots.push_back(root.Get());
     }
+    // A clone's copy has its level already; a loaded tree takes one here.
+    const bool cloned = !making.empty() && roots.size() == 1 && making.back().copy.Get() == roots.front();
+    std::optional<MakingLevel> loaded;
+    if (!cloned) loaded.emplace();
     World::Current().RefreshActive(roots);
 }
 
@@ -159,13 +160,13 @@ namespace {
 template <class Place>
 Ref<SceneItem> CloneAndPlace(const Ref<SceneItem>& original, const Ref<Transform>& parent, Place place) {
     if (!original) throw Core::ArgumentNullError("There is nothing to clone");
-    const Cloning nesting(original->Owner());
+    const MakingLevel level(CheckClone(original->Owner()));
     TreeBuilder builder;
     Ref<SceneItem> copy = builder.AddCopy(*original, nullptr);
-    Cloning::Made(copy->Owner());
+    making.back().copy = copy->Owner();
     copy->Owner().SetName(original->Owner().Name() + "(Clone)");
     builder.Plant(parent.Get());
-    for (const Ref<Component>& component : builder.Components()) component->OnLoaded();
+    for (const Ref<Component>& component : builder.Components()) CallOnLoaded(*component);
     place(copy->GetTransform());
     builder.Activate();
     return copy;

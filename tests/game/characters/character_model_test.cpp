@@ -1,5 +1,7 @@
 #include "game/characters/character_model.h"
 
+#include <fmt/core.h>
+
 #include "support/engine_test.h"
 
 namespace Game {
@@ -9,33 +11,37 @@ using namespace Engine;
 
 class CharacterModelTest : public Testing::EngineTest {};
 
-TEST_F(CharacterModelTest, AModelThatIsItsOwnSkinMakesOneCopyAndRefusesTheNext) {
-    LoadSceneText("objects: [{name: Robot, components: [{CharacterModel: {Modles: [$self]}}]}]");
-    Step();
-    EXPECT_THAT(log.TakeErrors(),
-                testing::ElementsAre(testing::HasSubstr(
-                    "/Robot/Robot(Clone) cannot be cloned while /Robot/Robot(Clone) is being made from /Robot,")));
-    EXPECT_EQ(FindComponents<CharacterModel>(Inactive::Include).size(), 2U);
-}
-
-// Each skin drawn here is either the robot or the tree around it, whose copy brings another model that draws again.
-// With a character controller beside it, every copy also costs the physics a body.
-TEST_F(CharacterModelTest, ModelsWhoseSkinsHoldThemStopAtTheFirstCopyThatWouldCloneItself) {
-    for (const std::uint64_t seed : {1, 2, 3, 4, 5, 6}) {
-        SCOPED_TRACE(seed);
-        RestartLoop(seed);
-        LoadSceneText(R"(objects:
-          - name: Holder
-            id: holder
-            children:
-              - name: Robot
-                components: [{Game.CharacterModel: {Modles: [$self, $holder]}}]
-              - components: [Engine.CharacterController])");
-        Step();
-        const std::vector<std::string> errors = log.TakeErrors();
-        EXPECT_THAT(errors, testing::Not(testing::IsEmpty()));
-        EXPECT_THAT(errors, testing::Each(testing::HasSubstr("is being made")));
-        EXPECT_LE(FindComponents<CharacterModel>(Inactive::Include).size(), 3U);
+// A skin that holds the model would hold a model that draws it again; with k models on the robot, each further copy
+// would copy the copies before it as well.
+TEST_F(CharacterModelTest, ModelsWhoseSkinHoldsThemAreRefusedAtOnceAndTheRobotStaysBare) {
+    struct Case {
+        const char* skin;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"$self", "/Holder/Robot cannot be cloned while /Holder/Robot is being created,"},
+        {"$holder", "/Holder cannot be cloned while /Holder/Robot is being created,"},
+    };
+    for (const Case& test : cases) {
+        for (const int models : {1, 6, 50}) {
+            SCOPED_TRACE(fmt::format("{} models drawing {}", models, test.skin));
+            std::string components;
+            for (int i = 0; i < models; ++i)
+                components += fmt::format("{{Game.CharacterModel: {{Modles: [{}]}}}}, ", test.skin);
+            LoadSceneText(fmt::format(R"(objects:
+              - name: Holder
+                id: holder
+                children:
+                  - name: Robot
+                    components: [{}Engine.CharacterController])",
+                                      components));
+            Step();
+            EXPECT_THAT(log.TakeErrors(),
+                        testing::AllOf(testing::SizeIs(models), testing::Each(testing::HasSubstr(test.error))));
+            EXPECT_EQ(FindObject("/Holder")->GetTransform().ChildCount(), 1);
+            EXPECT_EQ(FindObject("/Holder/Robot")->GetTransform().ChildCount(), 0);
+            EXPECT_EQ(FindComponents<CharacterModel>().size(), static_cast<std::size_t>(models));
+        }
     }
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "platform/assets/resources.h"
 #include "platform/scene/world.h"
 #include "support/engine_test.h"
@@ -32,40 +34,124 @@ std::vector<std::string> PathsOfCopiers() {
 
 using CloneTest = Testing::EngineTest;
 
-// Each scene's first clone is made by a hook of the loaded scene, and a hook of that copy asks for a clone of the copy
-// again; without the refusal each would nest until a limit, copying ever more.
-TEST_F(CloneTest, ACloneOfTheObjectBeingMadeOrOfATreeAroundItIsRefusedAtOnceNamingBoth) {
+// Each copy would hold the hook that asked for it, which would ask again as the copy is created. A cloned tree is
+// created as a loaded one is, and refused in the same way.
+TEST_F(CloneTest, ACloneOfAnObjectBeingCreatedOrOfATreeAroundItIsRefusedAtOnceNamingBoth) {
     struct Case {
-        const char* scene;
-        std::vector<std::string> copiers;
+        const char* tree;
+        const char* copier;  ///< Where the one copier is, and the error, in the loaded tree and then in the copy.
         const char* error;
+        const char* copiedCopier;
+        const char* copiedError;
     };
     const Case cases[] = {
-        {"objects: [{name: A, components: [{CloneTest.Copier: {model: $self, place: $self}}]}]",
-         {"/A", "/A/A(Clone)"},
-         "/A/A(Clone) cannot be cloned while /A/A(Clone) is being made from /A,"},
-        {R"(objects:
-              - name: Holder
-                id: holder
-                children: [{name: Robot, components: [{CloneTest.Copier: {model: $holder, place: $self}}]}])",
-         {"/Holder/Robot", "/Holder/Robot/Holder(Clone)/Robot"},
-         "/Holder/Robot/Holder(Clone) cannot be cloned while /Holder/Robot/Holder(Clone) is being made from /Holder,"},
-        {R"(objects:
-              - name: Top
-                id: top
-                children:
-                  - name: Middle
-                    children: [{name: Low, components: [{CloneTest.Copier: {model: $top, place: $self}}]}])",
-         {"/Top/Middle/Low", "/Top/Middle/Low/Top(Clone)/Middle/Low"},
-         "/Top/Middle/Low/Top(Clone) cannot be cloned while /Top/Middle/Low/Top(Clone) is being made from /Top,"},
+        {"{name: A, components: [{CloneTest.Copier: {model: $self, place: $self}}]}",  //
+         "/A", "/A cannot be cloned while /A is being created,",                       //
+         "/A(Clone)", "/A(Clone) cannot be cloned while /A(Clone) is being created,"},
+        {R"({name: Holder, id: holder,
+             children: [{name: Robot, components: [{CloneTest.Copier: {model: $holder, place: $self}}]}]})",
+         "/Holder/Robot", "/Holder cannot be cloned while /Holder/Robot is being created,",  //
+         "/Holder(Clone)/Robot", "/Holder(Clone) cannot be cloned while /Holder(Clone)/Robot is being created,"},
+        {R"({name: Top, id: top,
+             children: [{name: Middle,
+                         children: [{name: Low, components: [{CloneTest.Copier: {model: $top, place: $self}}]}]}]})",
+         "/Top/Middle/Low", "/Top cannot be cloned while /Top/Middle/Low is being created,",  //
+         "/Top(Clone)/Middle/Low", "/Top(Clone) cannot be cloned while /Top(Clone)/Middle/Low is being created,"},
     };
+    int file = 0;
     for (const Case& test : cases) {
-        SCOPED_TRACE(test.scene);
-        LoadSceneText(test.scene);
+        SCOPED_TRACE(test.tree);
+        LoadSceneText(std::string("objects: [") + test.tree + "]");
         Step();
-        EXPECT_EQ(PathsOfCopiers(), test.copiers);
+        EXPECT_THAT(PathsOfCopiers(), ElementsAre(test.copier));
         EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(test.error)));
+
+        LoadSceneText("objects: []");
+        const std::string path = "Props/Tree" + std::to_string(++file);
+        WriteAsset(path + ".yaml", std::string("object: ") + test.tree);
+        Clone(Resources::LoadTemplate(path));
+        Step();
+        EXPECT_THAT(PathsOfCopiers(), ElementsAre(test.copiedCopier));
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(test.copiedError)));
     }
+}
+
+/// Clones its own object in one of its hooks until it has no copies left to make; each copy has as many left as it
+/// had when the copy was made.
+struct Budder : Behaviour {
+    void Bud(std::string_view at) {
+        while (hook == at && copies > 0) {
+            --copies;
+            try {
+                Clone(Ref<SceneObject>(Owner()));
+            } catch (...) {
+                ++copies;
+                throw;
+            }
+        }
+    }
+    void OnCreate() override { Bud("OnCreate"); }
+    void OnActivate() override { Bud("OnActivate"); }
+    void OnBegin() override { Bud("OnBegin"); }
+
+    static void Describe(Core::TypeBuilder<Budder>& type) {
+        type.Name("CloneTest.Budder").Base<Behaviour>().Field("hook", &Budder::hook).Field("copies", &Budder::copies);
+    }
+
+    std::string hook;
+    int copies = 0;
+};
+REGISTER_TYPE(Budder);
+
+// OnLoaded, OnCreate and the first OnActivate are the creation; once it is over an object may clone itself.
+TEST_F(CloneTest, AnObjectMayCloneItselfOnceItsCreationIsOver) {
+    for (const char* hook : {"OnCreate", "OnActivate"}) {
+        SCOPED_TRACE(hook);
+        LoadSceneText(
+            fmt::format("objects: [{{name: Bud, components: [{{CloneTest.Budder: {{hook: {}, copies: 1}}}}]}}]", hook));
+        Step();
+        EXPECT_EQ(FindComponents<Budder>().size(), 1U);
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("/Bud cannot be cloned while /Bud is being created,")));
+    }
+    // The second OnActivate is no longer part of it.
+    const Ref<SceneObject> bud = FindObject("Bud");
+    bud->SetActive(false);
+    bud->SetActive(true);
+    EXPECT_EQ(FindComponents<Budder>().size(), 2U);
+
+    // Each copy makes its own as its first frame begins: 1 object with 3 copies to make, 1 with 2, 2 with 1, 4 with 0.
+    LoadSceneText("objects: [{name: Bud, components: [{CloneTest.Budder: {hook: OnBegin, copies: 3}}]}]");
+    Step(4);
+    EXPECT_EQ(FindComponents<Budder>().size(), 8U);
+}
+
+/// Lays `count` copies of its tile below itself as it is created.
+struct Tiler : Behaviour {
+    void OnCreate() override {
+        for (int i = 0; i < count; ++i) Clone(tile, GetTransform());
+    }
+
+    static void Describe(Core::TypeBuilder<Tiler>& type) {
+        type.Name("CloneTest.Tiler").Base<Behaviour>().Field("tile", &Tiler::tile).Field("count", &Tiler::count);
+    }
+
+    Ref<SceneObject> tile;
+    int count = 0;
+};
+REGISTER_TYPE(Tiler);
+
+// However many objects the hooks of a clone copy, only the world's most objects bound them.
+TEST_F(CloneTest, ABoardIsMadeWholeWhetherItIsLoadedOrCloned) {
+    WriteAsset("Props/Tile.yaml", "object: {name: Tile}");
+    WriteAsset("Props/Board.yaml",
+               "object: {name: Board, components: [{CloneTest.Tiler: {tile: Props/Tile, count: 5000}}]}");
+    WriteAsset("Props/Table.yaml", "object: {name: Table, children: [{template: Props/Board}]}");
+    LoadSceneText("objects: [{template: Props/Board}]");
+    EXPECT_EQ(FindObject("/Board")->GetTransform().ChildCount(), 5000);
+
+    EXPECT_EQ(Clone(Resources::LoadTemplate("Props/Board"))->GetTransform().ChildCount(), 5000);
+    const Ref<SceneObject> table = Clone(Resources::LoadTemplate("Props/Table"));
+    EXPECT_EQ(table->GetTransform().Child(0).ChildCount(), 5000);
 }
 
 // The copy is made away from the template, so only the template's own tree leads back to the hook.
@@ -97,6 +183,33 @@ TEST_F(CloneTest, HooksMayStillCloneOtherTemplatesWhileTheirOwnCloneIsMade) {
     Step();
     EXPECT_TRUE(FindObject("/Tree/Bud(Clone)/Seed(Clone)"));
     EXPECT_TRUE(FindObject("/Tree/Leaf/Twig(Clone)"));
+}
+
+// Each template of the chain clones the next as it is created, so that the chain could be as long as the scene; it
+// stops at a depth that a loaded tree reaches as a cloned one does.
+TEST_F(CloneTest, AChainOfEverNewTemplatesNestsAsDeepWhetherLoadedOrCloned) {
+    for (int i = 1; i < 10; ++i) {
+        WriteAsset(
+            fmt::format("Chain/C{}.yaml", i),
+            fmt::format("object: {{name: C{}, components: [{{CloneTest.Copier: {{model: Chain/C{}, place: $self}}}}]}}",
+                        i, i + 1));
+    }
+    WriteAsset("Chain/C10.yaml", "object: {name: C10}");
+    const auto deepest = [](const std::string& top) {
+        std::string path = "/" + top;
+        for (int i = 2; i <= 8; ++i) path += fmt::format("/C{}(Clone)", i);
+        return path;
+    };
+    const char* refusal = "/C9 cannot be cloned: clones asked for while objects are being made nest at most 8 deep";
+
+    LoadSceneText("objects: [{template: Chain/C1}]");
+    EXPECT_EQ(FindObject(deepest("C1"))->GetTransform().ChildCount(), 0);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(refusal)));
+
+    LoadSceneText("objects: []");
+    Clone(Resources::LoadTemplate("Chain/C1"));
+    EXPECT_EQ(FindObject(deepest("C1(Clone)"))->GetTransform().ChildCount(), 0);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(refusal)));
 }
 
 struct WorldBoundTest : Testing::EngineTest {

@@ -34,12 +34,13 @@ public:
         }
     }
 
-    /// A clone, which is refused when a hook asks for a copy of a tree that is being made, or of the tree around it.
+    /// A clone, which is refused when a hook asks for a copy of an object that is being created or made, or of the
+    /// tree around it.
     static bool CloneUnlessCircular(const Ref<Transform>& original, const Ref<Transform>& parent) {
         try {
             return static_cast<bool>(Clone(original, parent));
         } catch (const Core::InvalidOperationError& refusal) {
-            EXPECT_THAT(refusal.what(), testing::HasSubstr("is being made from"));
+            EXPECT_THAT(refusal.what(), testing::HasSubstr(" cannot be cloned while "));
             return false;
         }
     }
