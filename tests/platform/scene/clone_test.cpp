@@ -103,7 +103,7 @@ struct Budder : Behaviour {
 };
 REGISTER_TYPE(Budder);
 
-// OnLoaded, OnCreate and the first OnActivate are the creation; once it is over an object may clone itself.
+// OnCreate and the first OnActivate are part of an object's creation; once it is over the object may clone itself.
 TEST_F(CloneTest, AnObjectMayCloneItselfOnceItsCreationIsOver) {
     for (const char* hook : {"OnCreate", "OnActivate"}) {
         SCOPED_TRACE(hook);
