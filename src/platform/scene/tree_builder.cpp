@@ -15,7 +15,7 @@ namespace {
 /// How deep clones may nest that hooks ask for while their objects are being made, a loaded tree counting as one
 /// level as a clone does, so that a tree is made the same either way. What could never end is refused at once; this
 /// ends the chains that go through ever new templates, such as a scene in which each object clones the next as it is
-/// created, before they run out the stack. The shipped game nests 3 deep.
+/// created, which would otherwise nest as deep as the scene is long. The shipped game nests 3 deep.
 constexpr std::size_t kDeepestMaking = 8;
 
 /// A tree whose hooks may be running: a clone, with what it copies and the root of the copy; or a loaded tree, with
