@@ -34,6 +34,12 @@ public:
         requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
     JPtr(JPtr<U> other) : token_(std::move(other.token_)) {}
 
+    /// What T::Parse makes of `text`, for an object or an array: `JObjectPtr(text)`. Only ever explicit, so that text
+    /// never passes where a token is asked for.
+    explicit JPtr(std::string_view text)
+        requires(std::same_as<T, JObject> || std::same_as<T, JArray>)
+        : JPtr(T::Parse(text)) {}
+
     /// Whether there is a token. To convert the token itself, cast what this points to: `bool(*token)`.
     explicit operator bool() const { return token_ != nullptr; }
 

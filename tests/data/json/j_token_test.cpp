@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <type_traits>
 
 #include <gmock/gmock.h>
 
@@ -47,6 +48,43 @@ TEST(JToken, ParseAndOptParseDifferInWhatBadTextGives) {
     EXPECT_EQ(JArray::OptParse("[1")->ToString(), "[]");
     EXPECT_EQ(JObject::OptParse("", def), def);
     EXPECT_EQ(JObject::OptParse("{'a':1}", def)->Count(), 1);
+}
+
+/// What a text became: the root's JSON, "none", or the message of what was thrown.
+template <class Make>
+std::string Outcome(Make make) {
+    try {
+        const auto root = make();
+        return root ? root->ToString() : "none";
+    } catch (const std::exception& error) {
+        return std::string("throws ") + error.what();
+    }
+}
+
+TEST(JToken, TextConvertsExplicitlyToAnObjectOrAnArrayAsTheirParseReadsIt) {
+    static_assert(std::is_constructible_v<JObjectPtr, std::string> && std::is_constructible_v<JArrayPtr, const char*>);
+    static_assert(!std::is_convertible_v<std::string, JObjectPtr> && !std::is_convertible_v<const char*, JObjectPtr>);
+    static_assert(!std::is_convertible_v<std::string_view, JArrayPtr> &&
+                  !std::is_convertible_v<std::string, JArrayPtr>);
+
+    struct Case {
+        std::string text, object, array;
+    };
+    const std::string huge = "throws 18446744073709551615 does not fit a signed 64-bit integer";
+    const Case cases[] = {
+        {"{'a':[1],'a':{}} [", R"({"a":{}})", "none"},
+        {R"([{"a":1}] 5 x)", "none", R"([{"a":1}])"},
+        {" /* nothing */ ", "none", "none"},
+        {"", "none", "none"},
+        {"[1] x", "throws Invalid character 'x' in input string", "throws Invalid character 'x' in input string"},
+        {"[18446744073709551615]", huge, huge},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(Outcome([&] { return JObjectPtr(each.text); }), each.object) << each.text;
+        EXPECT_EQ(Outcome([&] { return JObject::Parse(each.text); }), each.object) << each.text;
+        EXPECT_EQ(Outcome([&] { return static_cast<JArrayPtr>(each.text.c_str()); }), each.array) << each.text;
+        EXPECT_EQ(Outcome([&] { return JArray::Parse(each.text); }), each.array) << each.text;
+    }
 }
 
 TEST(JToken, NestingIsBoundedBothWays) {
