@@ -27,9 +27,11 @@ using ImporterFuncOf = std::function<TValue(const TJson&)>;
 
 /// Turns objects into JSON and back by their descriptions in the reflection registry. Safe on any thread.
 ///
-/// A class is an object of its public properties and then its public fields. A vector or a SimpleList is an array, a
-/// map an object, an enumeration its number, and an empty optional or pointer null. The mapper's own failures are
-/// JsonException; those of a conversion, such as Core::OverflowError, pass through.
+/// A class is an object of its public properties and then its public fields. Those include the static members and
+/// constants that the class itself declares: they are written like the others, and reading sets a static member as it
+/// sets any other, while a constant, like a property without a setter, is read and dropped. A vector or a SimpleList is
+/// an array, a map an object, an enumeration its number, and an empty optional or pointer null. The mapper's own
+/// failures are JsonException; those of a conversion, such as Core::OverflowError, pass through.
 class JsonMapper {
 public:
     /// Throws Core::ArgumentNullError for an absent `obj`, and JsonException for one that is not written as an object

@@ -8,9 +8,11 @@
 namespace Tarn::Data::Json {
 namespace {
 
-bool IsMapped(const Core::DataMember& member) {
+/// A static member belongs to the class that declares it, so a subclass does not write its bases' ones again.
+bool IsMapped(const Core::Type& type, const Core::DataMember& member) {
     const bool is_indexer = !member.IsField() && member.Name() == "Item";
-    return member.IsPublic() && !member.IsStatic() && !is_indexer && !member.Marker<JsonIgnoreAttribute>();
+    const bool inherited_static = member.IsStatic() && member.DeclaredBy() != type;
+    return member.IsPublic() && !inherited_static && !is_indexer && !member.Marker<JsonIgnoreAttribute>();
 }
 
 }  // namespace
@@ -21,7 +23,7 @@ const std::vector<PropertyMetadata>& TypeProperties(const Core::Type& type) {
         std::vector<PropertyMetadata> mapped;
         for (const auto* members : {&type.Properties(), &type.Fields()}) {
             for (const Core::DataMember* member : *members) {
-                if (IsMapped(*member)) mapped.push_back({member, member->IsField(), &member->ValueType()});
+                if (IsMapped(type, *member)) mapped.push_back({member, member->IsField(), &member->ValueType()});
             }
         }
         return mapped;

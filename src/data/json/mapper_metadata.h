@@ -31,7 +31,8 @@ struct ObjectMetadata {
     std::map<std::string, PropertyMetadata, std::less<>> Properties;
 };
 
-/// The public members that are neither static nor ignored: properties, then fields, each with the inherited ones first.
+/// The public members that are not ignored: properties, then fields, each with the inherited ones first. Static members
+/// and constants are among them, but only those that the type itself declares.
 const std::vector<PropertyMetadata>& TypeProperties(const Core::Type& type);
 
 const ArrayMetadata& ArrayMetadataOf(const Core::Type& type);

@@ -215,6 +215,7 @@ public:
                 Detail::BindField<T, F>(field, true));
         return *this;
     }
+    /// A field of the class rather than of an object. A const one is a constant, which can only be read.
     template <class F>
     TypeBuilder& StaticField(std::string_view name, F* field) {
         AddData(name, &TypeOf<std::remove_const_t<F>>, true, true, Detail::BindField<void, F>(field, false),
@@ -234,7 +235,8 @@ public:
 
     /// A property of the class rather than of an object: plain functions or capture-free lambdas without the object.
     /// Without a setter it is read-only, and writing it throws InvalidOperationError as for any read-only property.
-    /// Scene files, clones, saved models and JSON leave it alone: they hold what belongs to each object.
+    /// Scene files, clones and saved models leave it alone, since they hold what belongs to each object; JSON writes
+    /// and reads it with the class's other public members.
     template <class Getter, class Setter = std::nullptr_t>
     TypeBuilder& StaticProperty(std::string_view name, Getter get, Setter set = nullptr) {
         using P = Detail::Stored<std::invoke_result_t<Getter>>;

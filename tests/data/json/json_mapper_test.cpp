@@ -47,7 +47,6 @@ struct Profile {
     int cache = 1;
     int secret = 1;
     std::string name;
-    static inline int players = 0;
 
     static void Describe(Core::TypeBuilder<Profile>& type) {
         type.Name("Test.Profile").Field("ranks", &Profile::ranks).Field("badges", &Profile::badges);
@@ -60,11 +59,33 @@ struct Profile {
             [](Profile& self, std::string name) { self.name = std::move(name); });
         type.Property("Rounds", [](const Profile& self) { return static_cast<int>(self.ranks.size()); });
         type.WriteOnlyProperty<int>("Cheat", [](Profile& self, int code) { self.secret = code; });
-        type.StaticProperty(
-            "Players", [] { return players; }, [](int count) { players = count; });
     }
 };
 REGISTER_TYPE(Profile);
+
+struct Arena {
+    int floors = 6;
+    static inline int best = 0;
+    static constexpr int kTiles = 273;
+    static inline std::string season = "spring";
+    static inline int hidden = 0;
+
+    static void Describe(Core::TypeBuilder<Arena>& type) {
+        type.Name("Test.Arena").Field("floors", &Arena::floors).StaticField("best", &best);
+        type.StaticField("Tiles", &kTiles).StaticField("hidden", &hidden).Mark(JsonIgnoreAttribute{});
+        type.StaticProperty(
+            "Season", [] { return season; }, [](std::string name) { season = std::move(name); });
+        type.StaticProperty("Mode", [] { return std::string("HexJump"); });
+    }
+};
+
+struct WinterArena : Arena {
+    static inline int storms = 2;
+
+    static void Describe(Core::TypeBuilder<WinterArena>& type) {
+        type.Name("Test.WinterArena").Base<Arena>().StaticField("storms", &storms);
+    }
+};
 
 template <class T>
 T ReadOne(const std::string& json) {
@@ -97,16 +118,46 @@ TEST(JsonMapper, ARegisteredTypeRoundTrips) {
 }
 
 TEST(JsonMapper, UnknownAndHiddenMembersAreSkippedWholeUnlessTheReaderForbidsIt) {
-    const std::string json = R"({"old":{"Name":[1,{}]},"cache":5,"secret":5,"Players":5,"Name":"Ada"})";
+    const std::string json = R"({"old":{"Name":[1,{}]},"cache":5,"secret":5,"Name":"Ada"})";
     const auto profile = ToObject<Profile>(json);
     EXPECT_EQ(std::tie(profile.cache, profile.secret, profile.name), std::tuple(1, 1, "Ada"));
-    EXPECT_EQ(Profile::players, 0);
     EXPECT_EQ(ToObject<Profile>(R"({"Cheat":7})").secret, 7);
 
     JsonReader strict(json);
     strict.SkipNonMembers = false;
     EXPECT_EQ(JsonError([&] { JsonMapper::ToObject<Profile>(strict); }),
               "The type Test.Profile doesn't have the property 'old'");
+}
+
+TEST(JsonMapper, AClassWritesItsOwnStaticMembersAndConstantsAndReadsBackAllButTheConstants) {
+    EXPECT_EQ(ToJson(Arena()), R"({"Season":"spring","Mode":"HexJump","floors":6,"best":0,"Tiles":273})");
+    EXPECT_EQ(ToJson(WinterArena()), R"({"floors":6,"storms":2})");
+
+    struct Case {
+        std::string json;
+        int floors, best;
+        std::string season;
+    };
+    const Case cases[] = {
+        {R"({"best":9,"floors":2})", 2, 9, "spring"},
+        {R"({"Season":"winter"})", 6, 0, "winter"},
+        {R"({"Tiles":5,"Mode":"Memory","best":3})", 6, 3, "spring"},
+    };
+    for (const Case& each : cases) {
+        Arena::best = 0;
+        Arena::season = "spring";
+        JsonReader strict(each.json);
+        strict.SkipNonMembers = false;
+        EXPECT_EQ(JsonMapper::ToObject<Arena>(strict).floors, each.floors) << each.json;
+        EXPECT_EQ(std::tie(Arena::best, Arena::season), std::tie(each.best, each.season)) << each.json;
+    }
+
+    const auto winter = ToObject<WinterArena>(R"({"best":7,"storms":5,"floors":1})");
+    EXPECT_EQ(std::tie(winter.floors, WinterArena::storms, Arena::best), std::tuple(1, 5, 3));
+    EXPECT_EQ(ToObject<Arena>(R"({"hidden":4,"floors":3})").floors, 3);
+    EXPECT_EQ(Arena::hidden, 0);
+    EXPECT_EQ(JsonError([] { ToObject<Arena>(R"({"Tiles":"x"})"); }),
+              "Can't assign value 'x' (type Core.String) to type Core.Int32");
 }
 
 TEST(JsonMapper, EveryBuiltInTypeReadsItsOwnOutput) {
