@@ -131,15 +131,9 @@ std::string GetText(LanguageEnum language, const std::string& key, const std::st
 }
 
 void SetText(LanguageEnum language, const std::string& key, const std::string& value) {
-    State& state = Current();
     std::shared_ptr<Dictionary> dictionary = StoredOrLoaded(language);
-    if (!dictionary) dictionary = state.LanguageDics[language] = std::make_shared<Dictionary>();
+    if (!dictionary) dictionary = Current().LanguageDics[language] = std::make_shared<Dictionary>();
     Maps::AddOrReplace(*dictionary, key, value);
-    if (language != state._language) return;
-
-    // After a failed load the current texts are still another language's, whose dictionary must stay as it is.
-    if (!state.IsLoaded) state._languageDic = std::make_shared<Dictionary>(*state._languageDic);
-    Maps::AddOrReplace(*state._languageDic, key, value);
 }
 
 std::shared_ptr<Dictionary> LoadDic(LanguageEnum language) {

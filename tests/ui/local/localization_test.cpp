@@ -94,20 +94,30 @@ TEST_F(LocalizationStateTest, AnUpdateFileReplacesOneDictionary) {
     EXPECT_EQ(GetText("TEST_KEY_1"), "Hello!");
 }
 
-TEST_F(LocalizationStateTest, ASetTextShowsAtOnceAndIsKeptForItsLanguage) {
+TEST_F(LocalizationStateTest, ASetTextShowsInTheCurrentTextsOnlyWhileTheyAreItsLanguagesStoredDictionary) {
     WriteDictionary("EN_US", R"({"k": "file"})");
-    SetLanguage(EN_US);
-    SetText(EN_US, "k", "first");
-    SetText(JA_JP, "k", "other");
-    EXPECT_EQ(GetText("k"), "first");
-
-    SetLanguage(ZH_CN);
-    SetLanguage(EN_US);
-    EXPECT_EQ(GetText("k"), "file");
-    EXPECT_EQ(GetText(EN_US, "k"), "first");
-    SetText(EN_US, "k", "second");
-    EXPECT_EQ(GetText("k"), "second");
-    EXPECT_EQ(GetText(EN_US, "k"), "second");
+    WriteDictionary("JA_JP", R"({"k": "ja"})");
+    WriteDictionary("ZH_CN", R"({"k": 1})");
+    struct Case {
+        std::vector<LanguageEnum> switches;
+        LanguageEnum language;
+        const char* current;
+    };
+    const Case cases[] = {
+        {{EN_US}, EN_US, "set"},                 // the dictionary first loaded
+        {{EN_US, JA_JP, EN_US}, EN_US, "file"},  // read anew on the way back
+        {{EN_US}, JA_JP, "file"},
+        {{EN_US, ZH_CN}, EN_US, "set"},  // a failed load left English current
+    };
+    for (const auto& [switches, language, current] : cases) {
+        RestartLoop();
+        for (const LanguageEnum to : switches) SetLanguage(to);
+        SetText(language, "k", "set");
+        EXPECT_EQ(GetText("k"), current) << Localization::LanguagePath().at(language);
+        EXPECT_EQ(GetText(language, "k"), "set");
+        SetLanguage(switches.back() == EN_US ? JA_JP : EN_US);
+        EXPECT_EQ(GetText(language, "k"), "set");
+    }
 }
 
 TEST_F(LocalizationStateTest, ABadValueFailsTheLoadWhereBadJsonLoadsAsEmpty) {
@@ -122,7 +132,7 @@ TEST_F(LocalizationStateTest, ABadValueFailsTheLoadWhereBadJsonLoadsAsEmpty) {
     EXPECT_EQ(GetText(ZH_CN, "TEST_KEY_1"), "Not found!");
 
     SetText(ZH_CN, "TEST_KEY_1", "二");
-    EXPECT_EQ(GetText("TEST_KEY_1"), "二");
+    EXPECT_EQ(GetText("TEST_KEY_1"), "Hello!");
     EXPECT_EQ(GetText(ZH_CN, "TEST_KEY_1"), "二");
     EXPECT_EQ(GetText(EN_US, "TEST_KEY_1"), "Hello!");
 
