@@ -42,9 +42,17 @@ LanguageEnum LanguageOfLocale(std::string_view locale) {
     return code == "ja" ? LanguageEnum::JA_JP : LanguageEnum{};
 }
 
+std::map<LanguageEnum, std::string> Folders() {
+    std::map<LanguageEnum, std::string> folders;
+    for (const LanguageEnum language : kLanguages) folders[language] = NameOf(language) + "/";
+    return folders;
+}
+
+/// Made by the first use of anything here, which logs the system's language.
 struct State {
     State() { LogLanguage("System Language : ", SysLanguage); }
 
+    const std::map<LanguageEnum, std::string> LanguagePath = Folders();
     std::map<LanguageEnum, std::shared_ptr<Dictionary>> LanguageDics;
     std::shared_ptr<Dictionary> _languageDic = std::make_shared<Dictionary>();
     Core::Event<LanguageEnum, LanguageEnum> OnLanguageChanged;
@@ -156,12 +164,7 @@ std::shared_ptr<Dictionary> LoadDic(LanguageEnum language) {
 }
 
 const std::map<LanguageEnum, std::string>& LanguagePath() {
-    static const auto kFolders = [] {
-        std::map<LanguageEnum, std::string> folders;
-        for (const LanguageEnum language : kLanguages) folders[language] = NameOf(language) + "/";
-        return folders;
-    }();
-    return kFolders;
+    return Current().LanguagePath;
 }
 
 const std::string& CurrentPath() {

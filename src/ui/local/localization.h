@@ -9,7 +9,8 @@
 #include "platform/core/ordered_map.h"
 #include "ui/local/language_enum.h"
 
-/// The application's language and its texts. Call Init once at start-up. The state lasts as long as the loop.
+/// The application's language and its texts. Call Init once at start-up. The state lasts as long as the loop; the first
+/// use of any of these in a loop logs the system's language.
 ///
 /// A language's dictionary is the text asset "TextString" in its folder, such as EN_US/TextString.json: one JSON object
 /// of texts. It is read through UResources, so an update file replaces it. Main thread only.

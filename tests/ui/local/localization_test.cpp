@@ -1,5 +1,6 @@
 #include "ui/local/localization.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
@@ -63,6 +64,34 @@ TEST_F(LocalizationStateTest, StartsInTheSystemLanguageUnlessAKnownOneIsStored) 
     EXPECT_EQ(GetText("TEST_KEY_1"), "Not found!");
     EXPECT_THAT(Lines(), Contains("<color=#00ffffff>[Local]\t</color>System Language : <color=#00ff00ff>0</color>"));
     EXPECT_THAT(Lines(), Contains(HasSubstr("Current Language : <color=#00ff00ff>ZH_TW</color>")));
+}
+
+TEST_F(LocalizationStateTest, TheFirstUseOfAnyPartLogsTheSystemLanguageOnce) {
+    using namespace Localization;
+    const std::pair<const char*, void (*)()> uses[] = {
+        {"LanguagePath", [] { LanguagePath(); }},
+        {"CurrentPath", [] { CurrentPath(); }},
+        {"ConvertAssetPath", [] { ConvertAssetPath("Logo"); }},
+        {"Language", [] { Language(); }},
+        {"SysLanguage", [] { SysLanguage(); }},
+        {"IsInited", [] { IsInited(); }},
+        {"IsLoaded", [] { IsLoaded(); }},
+        {"OnLanguageChanged", [] { OnLanguageChanged(); }},
+        {"GetText", [] { GetText("k"); }},
+        {"GetText of a language", [] { GetText(EN_US, "k"); }},
+        {"SetText", [] { SetText(EN_US, "k", "v"); }},
+        {"LoadDic", [] { LoadDic(EN_US); }},
+        {"SetLanguage", [] { SetLanguage(EN_US); }},
+        {"Init", [] { Init(); }},
+    };
+    const std::string line = "<color=#00ffffff>[Local]\t</color>System Language : <color=#00ff00ff>EN_US</color>";
+    for (const auto& [name, use] : uses) {
+        RestartLoop();
+        const auto before = std::ranges::count(Lines(), line);
+        use();
+        use();
+        EXPECT_EQ(std::ranges::count(Lines(), line), before + 1) << name;
+    }
 }
 
 TEST_F(LocalizationStateTest, AChangeIsStoredBeforeItIsAnnouncedAndSurvivesARestart) {
