@@ -1,5 +1,7 @@
 #include "sandbox.h"
 
+#include <algorithm>
+
 #include "harness.h"
 #include "platform/assets/asset.h"
 #include "platform/assets/built_in_assets.h"
@@ -19,9 +21,20 @@ constexpr int kLongSide = 128;
 /// Long, so that few frames reach what happens a second into a scene.
 constexpr double kFrameSeconds = 0.125;
 
+/// The most objects of a fuzzed world, a tenth of the game's: a scene that copies itself until the world is full
+/// reaches it within a couple of seconds in the fuzz build, well inside the time that the fuzzer allows a unit, and
+/// every scene that the game ships needs far fewer.
+constexpr std::size_t kMostObjects = 10000;
+
+ProjectSettings FuzzedProject(const LoopSettings& settings) {
+    ProjectSettings project = ReadProjectSettings(settings.assetFolders);
+    project.mostObjects = std::min(project.mostObjects, kMostObjects);
+    return project;
+}
+
 }  // namespace
 
-Sandbox::Sandbox() : loop_(Settings(), ReadProjectSettings(Settings().assetFolders)) {
+Sandbox::Sandbox() : loop_(Settings(), FuzzedProject(Settings())) {
     Screen::SetSize(kLongSide, kShortSide);
 }
 

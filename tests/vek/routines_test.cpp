@@ -110,6 +110,36 @@ TEST_F(RoutinesTest, FiledActionsRunInALaterFrameUnlessCancelled) {
     EXPECT_EQ(done, "0");
 }
 
+TEST_F(RoutinesTest, ADestroyedOwnerStandsForTheHost) {
+    const auto host = SingleRoutine::Ins();
+    const Ref<Behaviour> gone = Spawn<Behaviour>();
+    DestroyNow(gone);
+    using File = std::function<void(const std::string& id)>;
+    const File underGone = [&](const std::string& id) { host->DealyAction(gone, id, 0, Note(id)); };
+    const File underHost = [&](const std::string& id) { host->DealyAction({}, id, 0, Note(id)); };
+    const File underOwnerThenGone = [&](const std::string& id) {
+        host->DealyAction(owner, id, 0, Note(id));
+        DestroyNow(owner);
+    };
+    const std::tuple<File, File, bool> cases[] = {
+        {underGone, [&](const std::string& id) { host->CancleAction({}, id); }, false},
+        {underHost, [&](const std::string& id) { host->CancleAction(gone, id); }, false},
+        {underGone, [&](const std::string&) { host->CancleAllAction(gone); }, true},
+        {underOwnerThenGone, [&](const std::string&) { host->CancleAllAction(owner); }, true},
+        {underOwnerThenGone, [&](const std::string& id) { host->CancleAction(owner, id); }, true},
+    };
+    int count = 0;
+    for (const auto& [file, cancel, runs] : cases) {
+        const std::string id = std::to_string(count++);
+        owner = Spawn<Behaviour>();
+        done.clear();
+        file(id);
+        cancel(id);
+        Step(2);
+        EXPECT_EQ(done, runs ? id : "") << "case " << id;
+    }
+}
+
 TEST_F(RoutinesTest, APendingIdIsRefusedAndAFailedOneIsFreeAgain) {
     const auto host = SingleRoutine::Ins();
     host->DealyAction(owner, "x", 0, [] { throw Core::IoError("broken"); });

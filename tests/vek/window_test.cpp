@@ -17,8 +17,17 @@ using testing::ElementsAre;
 using Testing::LooksLike;
 
 std::string hooks;
+std::string activity;  ///< Each activation and deactivation, with what IsShowing read then.
 
 struct NotingWindow : UIWindow {
+    void OnActivate() override {
+        UIWindow::OnActivate();
+        activity += " on" + Owner().Name() + (IsShowing ? "1" : "0");
+    }
+    void OnDeactivate() override {
+        UIWindow::OnDeactivate();
+        activity += " off" + Owner().Name() + (IsShowing ? "1" : "0");
+    }
     void OnShow() override {
         hooks += " show" + Owner().Name();
         onShow();
@@ -133,6 +142,22 @@ TEST_F(WindowTest, ClosingUncoversTheWindowBelowAndAtLastTheScene) {
     Open(b);
     EXPECT_EQ(TakeHooks(), " showB refreshB");
     EXPECT_EQ(b->GetTransform().LocalScale(), Vector3::One());
+}
+
+TEST_F(WindowTest, AWindowIsActiveBeforeItShowsAndInactiveBeforeItStops) {
+    const auto a = Window("A"), b = Window("B");
+    const std::pair<std::function<void()>, const char*> steps[] = {
+        {[&] { Open(a); }, " onA0"},
+        {[&] { Open(b); }, " offA1 onB0"},
+        {[&] { manager->Back(); }, " offB1 onA1"},
+        {[&] { a->Close(); }, " offA1"},
+    };
+    for (const auto& [step, expected] : steps) {
+        activity.clear();
+        step();
+        EXPECT_EQ(activity, expected);
+    }
+    EXPECT_FALSE(a->IsShowing || b->IsShowing);
 }
 
 TEST_F(WindowTest, AWindowThatOpensAloneHoldsBackEarlierRequestsOnly) {

@@ -70,7 +70,9 @@ std::optional<AStar::Nodes> AStar::Search(const Nodes& map, IAStartItem* start, 
 IAStartItem* AStar::SearchPath() {
     OpenList.push_back(Start);
     IAStartItem* preview = nullptr;
-    while (!Holds(OpenList, End)) {
+    // The end is looked for only after a take, so a start that is also the end is taken like any other node: it is
+    // found if it has a pass left, and otherwise it is closed for good before anything can reach it.
+    do {
         if (OpenList.empty()) return nullptr;
         IAStartItem* current = TakeBest();
         const Nodes neighbours = current->GetNeighbors(preview);
@@ -78,7 +80,7 @@ IAStartItem* AStar::SearchPath() {
         for (IAStartItem* neighbour : neighbours) {
             if (Visit(neighbour, current)) preview = neighbour;
         }
-    }
+    } while (!Holds(OpenList, End));
     return End;
 }
 

@@ -45,10 +45,11 @@ public:
     /// Searches from the map's first Start node to its first End node. Throws as the search below does.
     static std::optional<Nodes> Search(const Nodes& map);
 
-    /// The path with both ends included, or nothing when there is none or an end is null. Resets the search values of
-    /// every node in `map` first. Throws Core::ArgumentNullError, before any node is touched, if `map` holds a null
-    /// node; Core::NullReferenceError if a node returns a null neighbour; and Core::InvalidOperationError if the nodes'
-    /// costs made their parents a loop.
+    /// The path with both ends included, or nothing when there is none or an end is null. A start that is also the end
+    /// gives that node alone when its PassLimit is above 1, and nothing otherwise: its one pass is spent on the first
+    /// take, which closes it to every way back. Resets the search values of every node in `map` first. Throws
+    /// Core::ArgumentNullError, before any node is touched, if `map` holds a null node; Core::NullReferenceError if a
+    /// node returns a null neighbour; and Core::InvalidOperationError if the nodes' costs made their parents a loop.
     static std::optional<Nodes> Search(const Nodes& map, IAStartItem* start, IAStartItem* end);
 
     /// The state of the last search. The nodes stay the caller's, so these pointers last only as long as they do.

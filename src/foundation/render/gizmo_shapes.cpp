@@ -12,7 +12,6 @@ void GizmoShape::OnGizmos(Gizmos& gizmos) const {
 
 void GizmoShape::Describe(Core::TypeBuilder<GizmoShape>& type) {
     type.Name("Tarn.Render.GizmoShape").Base<Behaviour>();
-    type.Field("Color", &GizmoShape::Color).Field("IsWire", &GizmoShape::IsWire);
 }
 
 void GizmosCube::Draw(Gizmos& gizmos, Vector3 center, Gizmos::Look look) const {
@@ -21,6 +20,7 @@ void GizmosCube::Draw(Gizmos& gizmos, Vector3 center, Gizmos::Look look) const {
 
 void GizmosCube::Describe(Core::TypeBuilder<GizmosCube>& type) {
     type.Name("Tarn.Render.GizmosCube").Base<GizmoShape>().Field("Size", &GizmosCube::Size);
+    DescribeLook(type);
 }
 REGISTER_TYPE(GizmosCube);
 
@@ -30,6 +30,7 @@ void GizmosCuboid::Draw(Gizmos& gizmos, Vector3 center, Gizmos::Look look) const
 
 void GizmosCuboid::Describe(Core::TypeBuilder<GizmosCuboid>& type) {
     type.Name("Tarn.Render.GizmosCuboid").Base<GizmoShape>().Field("Size", &GizmosCuboid::Size);
+    DescribeLook(type);
 }
 REGISTER_TYPE(GizmosCuboid);
 
@@ -39,6 +40,7 @@ void GizmosSphere::Draw(Gizmos& gizmos, Vector3 center, Gizmos::Look look) const
 
 void GizmosSphere::Describe(Core::TypeBuilder<GizmosSphere>& type) {
     type.Name("Tarn.Render.GizmosSphere").Base<GizmoShape>().Field("Radius", &GizmosSphere::Radius);
+    DescribeLook(type);
 }
 REGISTER_TYPE(GizmosSphere);
 

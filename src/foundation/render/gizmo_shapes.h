@@ -13,6 +13,12 @@ public:
 
     static void Describe(Core::TypeBuilder<GizmoShape>& type);
 
+    /// Adds Color and IsWire to the description of a shape, after its own extent, which thus leads its fields.
+    template <class T>
+    static void DescribeLook(Core::TypeBuilder<T>& type) {
+        type.Field("Color", &T::Color).Field("IsWire", &T::IsWire);
+    }
+
     Engine::Color Color{0, 0, 1, 0.5F};
     bool IsWire = false;
 

@@ -8,6 +8,7 @@
 
 #include "foundation/util/absence.h"
 #include "foundation/util/rand_util.h"
+#include "platform/core/value.h"
 
 /// Helpers for Core::OrderedMap and the standard maps. An untyped dictionary is a map from Core::Value to Core::Value.
 /// A callback takes either a key and a value or one entry, and must not add or remove entries.
@@ -21,6 +22,9 @@ template <class Map>
 using PairOf = std::pair<KeyOf<Map>, ValueOf<Map>>;
 
 namespace Detail {
+
+template <class Map>
+constexpr bool kUntyped = std::is_same_v<KeyOf<Map>, Core::Value> && std::is_same_v<ValueOf<Map>, Core::Value>;
 
 template <class Callback, class Entry>
 auto Call(Callback& callback, Entry& entry) {
@@ -64,11 +68,17 @@ Map& AddRange(Map& dictionary, const Pairs& values, bool replaceExisted) {
     return dictionary;
 }
 
-/// A copy of the stored value, even a null one; `defaultValue` for a missing or null key.
+/// A copy of the stored value, even a null one; `defaultValue` for a null key. A missing key gives `defaultValue` too,
+/// except in an untyped dictionary, where it gives null: there `defaultValue` stands for a null key only.
 template <class Map>
 ValueOf<Map> GetValue(const Map& dictionary, const KeyOf<Map>& key, ValueOf<Map> defaultValue = ValueOf<Map>()) {
-    const auto found = Absence::IsNull(key) ? dictionary.end() : dictionary.find(key);
-    return found == dictionary.end() ? defaultValue : found->second;
+    if (Absence::IsNull(key)) return defaultValue;
+    if (const auto found = dictionary.find(key); found != dictionary.end()) return found->second;
+    if constexpr (Detail::kUntyped<Map>) {
+        return ValueOf<Map>();
+    } else {
+        return defaultValue;
+    }
 }
 
 /// The stored value, even a null one. A missing key is first added with `defaultValue`.

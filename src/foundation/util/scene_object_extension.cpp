@@ -79,7 +79,7 @@ void SetLayer(SceneObject& object, LayerSet mask) {
 }
 
 void SetLayerRecursion(SceneObject& object, LayerSet mask) {
-    if (const int layer = LayerMaskExtension::GetLayerIndex(mask); layer >= 0) SetLyaerRecursion(object, layer);
+    ChangeTree(object, [&](SceneObject& each) { SetLayer(each, mask); });
 }
 
 void SetLyaerRecursion(SceneObject& object, int layerIndex) {

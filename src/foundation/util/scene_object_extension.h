@@ -57,6 +57,8 @@ int Depth(const Engine::SceneObject& object);
 
 /// Puts it on the mask's highest layer. An empty mask is logged and changes nothing.
 void SetLayer(Engine::SceneObject& object, Engine::LayerSet mask);
+
+/// SetLayer on the object and on each object below it, inactive ones too; so an empty mask is logged once for each.
 void SetLayerRecursion(Engine::SceneObject& object, Engine::LayerSet mask);
 void SetLyaerRecursion(Engine::SceneObject& object, int layerIndex);
 

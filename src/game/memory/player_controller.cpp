@@ -39,9 +39,9 @@ RoleCmd PlayerController::GetCmd() {
 }
 
 void PlayerController::OnContactEnter(const Contact& collision) {
-    if (!PushAway(collision)) return;
+    const bool bumped = PushAway(collision);
     Core::Log::Info("Bang");
-    onBang.Raise();
+    if (bumped) onBang.Raise();
 }
 
 void PlayerController::OnRoundStatusChange(RoundStatus status) {

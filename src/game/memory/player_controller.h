@@ -11,6 +11,7 @@ class PlayerController : public RoleController {
 public:
     void OnBegin() override;
     RoleCmd GetCmd() override;
+    /// Pushes a role away as every role does, and notes each contact in the log, with a role or with anything else.
     void OnContactEnter(const Engine::Contact& collision) override;
 
     static void Describe(Core::TypeBuilder<PlayerController>& type);

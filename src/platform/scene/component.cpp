@@ -6,8 +6,13 @@
 namespace Engine {
 namespace {
 
-/// The objects whose creation hooks are running, innermost last.
-std::vector<Ref<SceneObject>> creating;
+/// An object whose creation hook is running, and how many objects' creations nest there, its own included.
+struct Creating {
+    Ref<SceneObject> object;
+    std::size_t levels;
+};
+/// Innermost last.
+std::vector<Creating> creating;
 
 }  // namespace
 
@@ -73,7 +78,10 @@ void CallOnLoaded(Component& component) {
 }
 
 CreationHook::CreationHook(SceneObject& object) {
-    creating.emplace_back(object);
+    // A hook of the object that adds a component to it, whose creation hooks then run, is still one creation.
+    const std::size_t outer = creating.empty() ? 0 : creating.back().levels;
+    const bool same = !creating.empty() && creating.back().object.Get() == &object;
+    creating.push_back({object, same ? outer : outer + 1});
 }
 
 CreationHook::~CreationHook() {
@@ -81,10 +89,14 @@ CreationHook::~CreationHook() {
 }
 
 Ref<SceneObject> CreationHook::HeldBy(const SceneObject& tree) {
-    for (auto object = creating.rbegin(); object != creating.rend(); ++object) {
-        if (*object && (*object)->GetTransform().IsWithin(tree.GetTransform())) return *object;
+    for (auto entry = creating.rbegin(); entry != creating.rend(); ++entry) {
+        if (entry->object && entry->object->GetTransform().IsWithin(tree.GetTransform())) return entry->object;
     }
     return {};
+}
+
+std::size_t CreationHook::Levels() {
+    return creating.empty() ? 0 : creating.back().levels;
 }
 
 void ReportHookError(const SceneItem& item) {

@@ -98,6 +98,10 @@ public:
 
     /// The innermost object being created that is `tree` or lies below it; unset when there is none.
     static Ref<SceneObject> HeldBy(const SceneObject& tree);
+
+    /// How many creations nest where this is asked: one for each object whose creation hook runs inside the creation
+    /// hook of another, however that object came to be created, by a clone, a load, a switch-on or an added component.
+    static std::size_t Levels();
 };
 
 /// Logs the exception being handled, with the path of the item's object. For engine code that calls into components.

@@ -118,13 +118,13 @@ private:
 };
 
 /// A copy of the item's object with all below it, as the last child of `parent`, keeping its local placement and
-/// named after it with "(Clone)" added. References within the copied tree point into the copy. Returns the counterpart
-/// of `original`; throws ArgumentNullError when that is absent. Throws InvalidOperationError, before anything is
-/// copied, for a clone that could never end: of an object whose creation hook is running (see Component::OnLoaded),
-/// or of a tree that holds one; asked for by a hook of a clone under way, of a tree that is or holds that clone's copy
-/// or original; or nesting more than 8 deep in clones asked for while objects are being made, a loaded scene counting
-/// as one. Also for a clone that would take the world past ProjectSettings::mostObjects, which alone bounds how much
-/// a clone, and the clones made by its hooks, may copy.
+/// named after it with "(Clone)" added, unless its name ends so already. References within the copied tree point into
+/// the copy. Returns the counterpart of `original`; throws ArgumentNullError when that is absent. Throws
+/// InvalidOperationError, before anything is copied: while the world is being torn down; for a clone that could never
+/// end: of an object whose creation hook is running (see Component::OnLoaded), or of a tree that holds one; asked for
+/// by a hook of a clone under way, of a tree that is or holds that clone's copy or original; or asked for where
+/// creations nest 8 deep (see CreationHook::Levels). Also for a clone that would take the world past
+/// ProjectSettings::mostObjects, which alone bounds how much a clone, and the clones made by its hooks, may copy.
 Ref<SceneItem> CloneItem(const Ref<SceneItem>& original, const Ref<Transform>& parent);
 
 /// The same, placed in world space before its first hook runs.

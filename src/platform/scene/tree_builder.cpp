@@ -1,6 +1,7 @@
 #include "platform/scene/tree_builder.h"
 
-#include <optional>
+#include <algorithm>
+#include <string_view>
 
 #include <fmt/core.h>
 
@@ -12,14 +13,15 @@ namespace Engine {
 
 namespace {
 
-/// How deep clones may nest that hooks ask for while their objects are being made, a loaded tree counting as one
-/// level as a clone does, so that a tree is made the same either way. What could never end is refused at once; this
-/// ends the chains that go through ever new templates, such as a scene in which each object clones the next as it is
-/// created, which would otherwise nest as deep as the scene is long. The shipped game nests 3 deep.
+/// How deep the creations of objects may nest when a clone is asked for: an object whose creation hook runs inside the
+/// creation hook of another is a level deeper, whether it was cloned, loaded, switched on or given a component, and a
+/// tree that a scene load or code outside any hook creates is the first level. What could never end is refused at
+/// once; this ends the chains that go through ever new templates, such as a scene in which each object clones the next
+/// as it is created, or a hook that clones a template and then switches the copy on or adds a component to it, whose
+/// hooks do the same. Each level is a few dozen frames of the stack. The shipped game nests 3 deep.
 constexpr std::size_t kDeepestMaking = 8;
 
-/// A tree whose hooks may be running: a clone, with what it copies and the root of the copy; or a loaded tree, with
-/// neither.
+/// A clone under way, with what it copies and the root of the copy.
 struct Making {
     Ref<SceneObject> source;
     Ref<SceneObject> copy;
@@ -45,7 +47,7 @@ std::size_t CountTree(const SceneObject& root) {
 /// Holds a level of `making` for as long as it lives.
 class MakingLevel {
 public:
-    explicit MakingLevel(Ref<SceneObject> source = {}) { making.push_back({std::move(source), nullptr}); }
+    explicit MakingLevel(Ref<SceneObject> source) { making.push_back({std::move(source), nullptr}); }
     ~MakingLevel() { making.pop_back(); }
     MakingLevel(const MakingLevel&) = delete;
     MakingLevel& operator=(const MakingLevel&) = delete;
@@ -53,6 +55,11 @@ public:
 
 /// Refuses a clone of `source` that could never end, or that would take the world past its most objects.
 SceneObject& CheckClone(SceneObject& source) {
+    // A world being torn down makes nothing new, so that teardown hooks cannot keep it alive.
+    if (World::Current().IsTearingDown()) {
+        throw Core::InvalidOperationError(
+            fmt::format("{} cannot be cloned while the world is being torn down", source.Path()));
+    }
     // The copy would hold the object whose hook asked for it, and that hook would ask again as the copy is created.
     if (const Ref<SceneObject> created = CreationHook::HeldBy(source)) {
         throw Core::InvalidOperationError(fmt::format(
@@ -68,7 +75,7 @@ SceneObject& CheckClone(SceneObject& source) {
                 source.Path(), PathOf(clone.copy), PathOf(clone.source)));
         }
     }
-    if (making.size() >= kDeepestMaking) {
+    if (std::max(CreationHook::Levels(), making.size()) >= kDeepestMaking) {
         throw Core::InvalidOperationError(
             fmt::format("{} cannot be cloned: clones asked for while objects are being made nest at most {} deep",
                         source.Path(), kDeepestMaking));
@@ -134,10 +141,6 @@ void TreeBuilder::Activate() {
     for (const Ref<SceneObject>& root : std::exchange(roots_, {})) {
         if (root) roots.push_back(root.Get());
     }
-    // A clone's copy has its level already; a loaded tree takes one here.
-    const bool cloned = !making.empty() && roots.size() == 1 && making.back().copy.Get() == roots.front();
-    std::optional<MakingLevel> loaded;
-    if (!cloned) loaded.emplace();
     World::Current().RefreshActive(roots);
 }
 
@@ -157,6 +160,13 @@ std::vector<Ref<Component>> TreeBuilder::Components() const {
 
 namespace {
 
+/// The original's name with "(Clone)" added once: a copy of a copy is named as the copy is, so that a line of copies
+/// does not grow a name as long as the line.
+std::string CopyName(const std::string& original) {
+    constexpr std::string_view kMark = "(Clone)";
+    return original.ends_with(kMark) ? original : original + std::string(kMark);
+}
+
 template <class Place>
 Ref<SceneItem> CloneAndPlace(const Ref<SceneItem>& original, const Ref<Transform>& parent, Place place) {
     if (!original) throw Core::ArgumentNullError("There is nothing to clone");
@@ -164,7 +174,7 @@ Ref<SceneItem> CloneAndPlace(const Ref<SceneItem>& original, const Ref<Transform
     TreeBuilder builder;
     Ref<SceneItem> copy = builder.AddCopy(*original, nullptr);
     making.back().copy = copy->Owner();
-    copy->Owner().SetName(original->Owner().Name() + "(Clone)");
+    copy->Owner().SetName(CopyName(original->Owner().Name()));
     builder.Plant(parent.Get());
     for (const Ref<Component>& component : builder.Components()) CallOnLoaded(*component);
     place(copy->GetTransform());

@@ -19,6 +19,18 @@ std::vector<Ref<SceneObject>> OwnersOf(const std::vector<Transform*>& transforms
     return owners;
 }
 
+/// Counts a teardown for as long as it lives.
+class TearingDown {
+public:
+    explicit TearingDown(int& count) : count_(count) { ++count_; }
+    ~TearingDown() { --count_; }
+    TearingDown(const TearingDown&) = delete;
+    TearingDown& operator=(const TearingDown&) = delete;
+
+private:
+    int& count_;
+};
+
 }  // namespace
 
 World::World()
@@ -70,12 +82,14 @@ void World::DestroyTogether(const std::vector<Ref<SceneObject>>& objects) {
 }
 
 void World::ClearScene() {
+    const TearingDown tearing(tearingDown_);
     std::vector<Ref<SceneObject>> roots = OwnersOf(roots_);
     std::erase_if(roots, [](const Ref<SceneObject>& root) { return root->kept_; });
     DestroyTogether(roots);
 }
 
 void World::ClearAll() {
+    const TearingDown tearing(tearingDown_);
     for (int round = 0; round < kMostClearingRounds && !roots_.empty(); ++round) DestroyTogether(OwnersOf(roots_));
     DestroyTogether(OwnersOf(dormantRoots_));
     sceneChange_ = nullptr;

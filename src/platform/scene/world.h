@@ -38,9 +38,11 @@ public:
     void DestroyAt(const Ref<SceneItem>& item, double time) { doomed_.push_back({item, time}); }
     void DestroyNow(SceneItem& item);
 
-    /// Destroys the roots that are not kept across loads; or everything, the dormant trees last.
+    /// Destroys the roots that are not kept across loads; or everything, the dormant trees last. Meanwhile the world
+    /// is being torn down.
     void ClearScene();
     void ClearAll();
+    bool IsTearingDown() const { return tearingDown_ > 0; }
 
     /// Brings objects in line with their switches. All are switched before the first hook runs.
     void RefreshActive(std::span<SceneObject* const> objects);
@@ -84,6 +86,7 @@ private:
     std::vector<std::shared_ptr<RoutineRun>> routines_;
     std::vector<DelayedCall> calls_;
     std::function<void()> sceneChange_;
+    int tearingDown_ = 0;
 };
 
 }  // namespace Engine

@@ -41,12 +41,18 @@ void ShowFPS::OnFrame() {
 
 void ShowFPS::OnDrawGui() {
     const float scale = Screen::Size().y / kDesignHeight;
-    const Color target =
-        Lerp(ColorWarning, ColorNormal, _fps >= TargetFrame ? 1 : ShareBetween(LowFrame, TargetFrame, _fps));
+    const Color target = Lerp(ColorWarning, ColorNormal, Share());
     _style.size = std::trunc(FontSize * scale);
     _style.color = Lerp(_style.color, target, Time::Delta() * kColorChangePerSecond);
     Place(scale);
     Gui::Label(_showRect, "FPS: " + Core::Number::Format(_fps, "F2"), _style);
+}
+
+/// How far the rate has come from LowFrame toward TargetFrame, from 0 to 1, also where the target is the lower of the
+/// two. Where they are equal, the rate has either reached the target or not.
+float ShowFPS::Share() const {
+    if (TargetFrame == LowFrame) return _fps >= TargetFrame ? 1 : 0;
+    return ClampUnit((_fps - LowFrame) / (TargetFrame - LowFrame));
 }
 
 void ShowFPS::Place(float scale) {

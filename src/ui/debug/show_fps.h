@@ -16,13 +16,14 @@ public:
     static void Describe(Core::TypeBuilder<ShowFPS>& type);
 
     FPSLocType Location = FPSLocType::LeftTop;
-    float TargetFrame = 60;  ///< From this rate up it shows in ColorNormal,
-    float LowFrame = 25;     ///< and from this one down in ColorWarning.
+    float TargetFrame = 60;  ///< At this rate it shows in ColorNormal,
+    float LowFrame = 25;     ///< at this one in ColorWarning, and in between a blend; beyond either, its colour.
     float FontSize = 32;     ///< On a screen 1080 pixels high.
     Engine::Color ColorNormal = Engine::Color::Green();
     Engine::Color ColorWarning = Engine::Color::Red();
 
 private:
+    float Share() const;
     void Place(float scale);
 
     float _updateInterval = 0.2F;

@@ -42,9 +42,17 @@ LanguageEnum LanguageOfLocale(std::string_view locale) {
     return code == "ja" ? LanguageEnum::JA_JP : LanguageEnum{};
 }
 
+std::map<LanguageEnum, std::string> Folders() {
+    std::map<LanguageEnum, std::string> folders;
+    for (const LanguageEnum language : kLanguages) folders[language] = NameOf(language) + "/";
+    return folders;
+}
+
+/// Made by the first use of anything here, which logs the system's language.
 struct State {
     State() { LogLanguage("System Language : ", SysLanguage); }
 
+    const std::map<LanguageEnum, std::string> LanguagePath = Folders();
     std::map<LanguageEnum, std::shared_ptr<Dictionary>> LanguageDics;
     std::shared_ptr<Dictionary> _languageDic = std::make_shared<Dictionary>();
     Core::Event<LanguageEnum, LanguageEnum> OnLanguageChanged;
@@ -131,15 +139,9 @@ std::string GetText(LanguageEnum language, const std::string& key, const std::st
 }
 
 void SetText(LanguageEnum language, const std::string& key, const std::string& value) {
-    State& state = Current();
     std::shared_ptr<Dictionary> dictionary = StoredOrLoaded(language);
-    if (!dictionary) dictionary = state.LanguageDics[language] = std::make_shared<Dictionary>();
+    if (!dictionary) dictionary = Current().LanguageDics[language] = std::make_shared<Dictionary>();
     Maps::AddOrReplace(*dictionary, key, value);
-    if (language != state._language) return;
-
-    // After a failed load the current texts are still another language's, whose dictionary must stay as it is.
-    if (!state.IsLoaded) state._languageDic = std::make_shared<Dictionary>(*state._languageDic);
-    Maps::AddOrReplace(*state._languageDic, key, value);
 }
 
 std::shared_ptr<Dictionary> LoadDic(LanguageEnum language) {
@@ -162,12 +164,7 @@ std::shared_ptr<Dictionary> LoadDic(LanguageEnum language) {
 }
 
 const std::map<LanguageEnum, std::string>& LanguagePath() {
-    static const auto kFolders = [] {
-        std::map<LanguageEnum, std::string> folders;
-        for (const LanguageEnum language : kLanguages) folders[language] = NameOf(language) + "/";
-        return folders;
-    }();
-    return kFolders;
+    return Current().LanguagePath;
 }
 
 const std::string& CurrentPath() {

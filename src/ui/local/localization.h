@@ -9,7 +9,8 @@
 #include "platform/core/ordered_map.h"
 #include "ui/local/language_enum.h"
 
-/// The application's language and its texts. Call Init once at start-up. The state lasts as long as the loop.
+/// The application's language and its texts. Call Init once at start-up. The state lasts as long as the loop; the first
+/// use of any of these in a loop logs the system's language.
 ///
 /// A language's dictionary is the text asset "TextString" in its folder, such as EN_US/TextString.json: one JSON object
 /// of texts. It is read through UResources, so an update file replaces it. Main thread only.
@@ -45,7 +46,9 @@ std::string GetText(const std::string& key, const std::string& defaultValue = kN
 /// From the dictionary that was first stored for that language, which is loaded if there is none yet.
 std::string GetText(LanguageEnum language, const std::string& key, const std::string& defaultValue = kNotFound);
 
-/// Sets a text in that dictionary. For the current language it is also the current text, until the next change.
+/// Sets a text in that dictionary, or in a new one if it cannot be loaded. The current texts show it only while they
+/// are that very dictionary, so neither after a change away and back, which reads them anew, nor for a language whose
+/// load failed.
 void SetText(LanguageEnum language, const std::string& key, const std::string& value);
 
 /// The current dictionary if it is that language's, else one read anew. A missing asset or a value that is not a text

@@ -3,7 +3,8 @@
 #include "ui/tween/tween_base_of.h"
 
 // The tweens of a transform. Each Begin resets its tween, starts it from the object's present value and returns it.
-// The forms that are not given a tween destroy theirs 0.01 s after `duration`. Without a curve the tween keeps its own.
+// The forms that are not given a tween destroy theirs 0.01 s after `duration`, whatever is done with it meanwhile.
+// Without a curve the tween keeps its own.
 namespace Tarn::UI::Tween {
 
 /// A vector of the Target's transform.
@@ -36,7 +37,8 @@ class TweenRotation : public TweenTransformVector {
 public:
     bool WorldSpace = false;
 
-    /// Uses, and afterwards destroys, the object's own TweenRotation if it has one.
+    /// Uses the object's own TweenRotation if it has one, and destroys it 0.01 s after `duration`, also while a later
+    /// Begin is still running it.
     static Ref<TweenRotation> Begin(const Ref<Engine::SceneObject>& go, Engine::Vector3 to, float duration,
                                     const CurvePtr& curve, bool isWorldSpace);
 

@@ -184,7 +184,6 @@ void TweenBase::Reset() {
 }
 
 void TweenBase::PlayAnew(float duration, const CurvePtr& curve) {
-    ++use_;
     Duration = duration;
     if (curve) Curve = curve;
     RunTime = 0;
@@ -194,8 +193,8 @@ void TweenBase::PlayAnew(float duration, const CurvePtr& curve) {
 
 void TweenBase::DestroyAfterRun() {
     constexpr float kGrace = 0.01F;
-    const auto destroy = [tween = Ref<TweenBase>(this), use = use_] {
-        if (tween && tween->use_ == use) Engine::DestroyNow(tween);
+    const auto destroy = [tween = Ref<TweenBase>(this)] {
+        if (tween) Engine::DestroyNow(tween);
     };
     if (const auto host = Timers::Delay::Ins())
         Util::BehaviourExtension::ExecuteDelay(*host, destroy, Duration + kGrace);

@@ -115,10 +115,10 @@ public:
     virtual void Reset();
 
     /// Plays a tween that has just been given new values: for `duration` from time 0, along `curve` if there is one.
-    /// This cancels an earlier DestroyAfterRun.
     void PlayAnew(float duration, const CurvePtr& curve = nullptr);
 
-    /// Destroys the component just after Duration has passed in scaled time, whether or not it has finished.
+    /// Destroys the component just after Duration has passed in scaled time, whether or not it has finished, and
+    /// whatever is done with it meanwhile: neither another play nor a new play mode or delay puts that off.
     void DestroyAfterRun();
 
     /// Whether it sits on the manager's object, as the tweens of the pool do.
@@ -173,7 +173,6 @@ private:
     bool restarting_ = false;
     int cachePlace_ = -1;  ///< In the manager's CacheList.
     int spawnPlace_ = -1;  ///< In its pool's SpawnList.
-    unsigned use_ = 0;     ///< Counts the calls of PlayAnew.
 };
 
 }  // namespace Tarn::UI::Tween

@@ -1,5 +1,6 @@
 #include "ui/tween/tween_ease_util.h"
 
+#include <cmath>
 #include <iterator>
 
 #include "platform/core/reflection.h"
@@ -51,6 +52,14 @@ constexpr Formula kFormulas[] = {
     {"EaseInOutElastic", EaseInOutElastic},
 };
 
+constexpr float kAtRest = 1e-6F;
+constexpr float kPeriod = 0.3F;
+
+/// The wave of the elastic kinds, a quarter period out of step with `v`.
+float Wave(float v) {
+    return std::sin((v - kPeriod / 4) * 2 * Engine::kPi / kPeriod);
+}
+
 }  // namespace
 
 float Linear(float from, float to, float delta) {
@@ -66,6 +75,28 @@ float Spring(float from, float to, float delta) {
 float Clerp(float from, float to, float delta) {
     const float turn = to - from;
     return from + (turn < -180 ? turn + 360 : turn > 180 ? turn - 360 : turn) * delta;
+}
+
+float EaseInElastic(float from, float to, float delta) {
+    if (std::abs(delta) < kAtRest) return from;
+    if (std::abs(delta - 1) < kAtRest) return to;
+    const float v = delta - 1;
+    return from - (to - from) * std::exp2(10 * v) * Wave(v);
+}
+
+float EaseOutElastic(float from, float to, float delta) {
+    if (std::abs(delta) < kAtRest) return from;
+    if (std::abs(delta - 1) < kAtRest) return to;
+    return from + (to - from) * (std::exp2(-10 * delta) * Wave(delta) + 1);
+}
+
+float EaseInOutElastic(float from, float to, float delta) {
+    if (std::abs(delta) < kAtRest) return from;
+    if (std::abs(2 * delta - 2) < kAtRest) return to;
+    const float v = 2 * delta - 1;
+    const float half = (to - from) / 2;
+    if (2 * delta < 1) return from - half * std::exp2(10 * v) * Wave(v);
+    return from + half * (std::exp2(-10 * v) * Wave(v) + 2);
 }
 
 float EasingFromType(EaseType type, float from, float to, float delta) {
@@ -86,8 +117,6 @@ Engine::Vector3 Lerp(EaseType type, Engine::Vector3 from, Engine::Vector3 to, fl
 }
 
 float Punch(float amplitude, float delta) {
-    constexpr float kAtRest = 1e-6F;
-    constexpr float kPeriod = 0.3F;
     if (std::abs(delta) < kAtRest || std::abs(delta - 1) < kAtRest) return 0;
     return amplitude * std::exp2(-10 * delta) * std::sin(delta * 2 * Engine::kPi / kPeriod);
 }

@@ -88,9 +88,12 @@ inline constexpr auto& EaseInOutBack = Along<Engine::Ease::InOutBack>;
 inline constexpr auto& EaseInBounce = Along<Engine::Ease::InBounce>;
 inline constexpr auto& EaseOutBounce = Along<Engine::Ease::OutBounce>;
 inline constexpr auto& EaseInOutBounce = Along<Engine::Ease::InOutBounce>;
-inline constexpr auto& EaseInElastic = Along<Engine::Ease::InElastic>;
-inline constexpr auto& EaseOutElastic = Along<Engine::Ease::OutElastic>;
-inline constexpr auto& EaseInOutElastic = Along<Engine::Ease::InOutElastic>;
+
+/// Exactly `from` where delta is within 1e-6 of 0, and exactly `to` where it is within 1e-6 of 1; InOut measures its
+/// end by twice delta, so it gives `to` only within 5e-7 of 1. Everywhere else they swing.
+float EaseInElastic(float from, float to, float delta);
+float EaseOutElastic(float from, float to, float delta);
+float EaseInOutElastic(float from, float to, float delta);
 
 /// The formula of that kind; Linear for an unknown one.
 float EasingFromType(EaseType type, float from, float to, float delta);

@@ -7,7 +7,6 @@ namespace {
 constexpr std::string_view kNormal = "Normal";
 constexpr std::string_view kHighlighted = "Highlighted";
 constexpr std::string_view kPressed = "Pressed";
-constexpr float kFadeSeconds = 0.08F;
 
 }  // namespace
 
@@ -15,7 +14,6 @@ void ButtonAnimator::OnCreate() {
     animator = GetComponent<Engine::Animator>();
     if (!animator) {
         animator = Owner().AddComponent<Engine::Animator>();
-        animator->realTime = true;
         animator->SetGraph(Engine::Resources::Load<Engine::AnimatorGraph>("Animation/Button"));
     }
     button = GetComponent<Engine::Button>();
@@ -46,7 +44,7 @@ void ButtonAnimator::OnPointerUp(const Engine::PointerEvent& /*event*/) {
 }
 
 void ButtonAnimator::Play(std::string_view state) const {
-    animator->Play(state, kFadeSeconds);
+    animator->Play(state);
 }
 
 void ButtonAnimator::Describe(Core::TypeBuilder<ButtonAnimator>& type) {

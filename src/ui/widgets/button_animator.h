@@ -5,8 +5,9 @@
 #include "platform/animation/animator.h"
 #include "platform/canvas/button.h"
 
-/// Plays the states "Normal", "Highlighted" and "Pressed" of its object's Animator as the pointer comes and goes.
-/// An object without one gets an animator with the graph "Animation/Button", which also plays while the game is paused.
+/// Plays the states "Normal", "Highlighted" and "Pressed" of its object's Animator as the pointer comes and goes, each
+/// from its start. An object without one gets an animator with the graph "Animation/Button", in scaled time like any
+/// other. The poses of that graph hold still, so they show at once, also while the time scale is 0.
 class ButtonAnimator : public Engine::Behaviour,
                        public Engine::PointerEnterHandler,
                        public Engine::PointerExitHandler,

@@ -48,8 +48,8 @@ void ParticleSpwaner::Play(bool autoDespawn) {
     instance_->SetActive(false);
     instance_->SetActive(true);
 
-    _despawnRoutine.Stop();
     if (!autoDespawn || particleTime_ <= 0) return;
+    _despawnRoutine.Stop();
     _despawnRoutine = BehaviourExtension::ExecuteDelay(
         *this, [this] { Unload(); }, particleTime_ + kDespawnMargin);
 }
@@ -114,9 +114,12 @@ Ref<SceneObject> ParticleSpwaner::Borrow() {
     }
 }
 
-void ParticleSpwaner::Unload() {
+void ParticleSpwaner::Stop() {
     _despawnRoutine.Stop();
-    _fadeRoutine.Stop();
+    Unload();
+}
+
+void ParticleSpwaner::Unload() {
     for (std::size_t i = 0; i < particles_.size(); ++i) {
         if (particles_[i]) particles_[i]->emitting = emittedAtLoad_[i];
     }

@@ -18,12 +18,15 @@ public:
     using List = std::vector<Engine::Ref<T>>;
 
     /// Loads the effect and starts it from the beginning, switching its own object on if need be. With `autoDespawn`
-    /// it is unloaded just after its ParticleTime, if that is above zero.
+    /// it is unloaded just after its ParticleTime, if that is above zero, in place of an unload that is pending; any
+    /// other play leaves a pending unload as it is.
     void Play(bool autoDespawn);
-    void Stop() { Unload(); }
+
+    /// Drops a pending automatic unload, and unloads.
+    void Stop();
 
     /// Switch emission on or off after `time` scaled seconds, in place of any fade that is pending. FadeIn first plays
-    /// the effect, without an end; FadeOut does nothing while none is loaded.
+    /// the effect, setting no end of its own; FadeOut does nothing while none is loaded.
     void FadeIn(float time);
     void FadeOut(float time);
 
@@ -32,7 +35,8 @@ public:
     /// nest more than eight deep.
     void Load();
 
-    /// Gives the instance back, emitting as it did when it was borrowed, and drops a pending fade or despawn.
+    /// Gives the instance back, emitting as it did when it was borrowed. A pending fade or automatic unload stays due:
+    /// it finds nothing to act on, unless an effect has been loaded again by then.
     void Unload();
 
     void ClearTrail();

@@ -27,7 +27,7 @@ void UIImageNumber::OnCreate() {
     UpdateSprites();
     UpdateSize();
     UpdateLayout();
-    SetValue(NumValue);
+    UpdateValue();
 }
 
 void UIImageNumber::SetValue(int value) {
@@ -42,7 +42,7 @@ int UIImageNumber::SlotsInUse() const {
 
 UIImageNumber::Drawing UIImageNumber::PlanDrawing() const {
     const bool fromLeft = Horizontal == AlignH::Left && !PadZero;
-    const int number = std::clamp(_value, 0, LargestWith(fromLeft ? kNumSizeMax : SlotsInUse()));
+    const int number = std::clamp(fromLeft ? _value : NumValue, 0, LargestWith(fromLeft ? kNumSizeMax : SlotsInUse()));
     if (fromLeft) return {number, 0, Length(number)};
     return {number, PadZero ? 0 : SlotsInUse() - Length(number), SlotsInUse()};
 }

@@ -19,8 +19,9 @@ void Describe(Core::TypeBuilder<UIImageNumberAlignTypeV>& type);
 /// is a digit slot; it adds those that are missing. A digit whose sprite is missing leaves its slot blank.
 class UIImageNumber : public Engine::WithUiRect<Engine::Behaviour> {
 public:
-    /// Only its first nine characters are kept. It is shown as 0 when negative, and as all nines when it does not fit:
-    /// in nine digits when left-aligned without padding, else in `NumSize`.
+    /// 0 when it is created, whatever `NumValue` holds. Only its first nine characters are kept. It is shown as 0 when
+    /// negative, and as all nines when it does not fit: in nine digits when left-aligned without padding, else in
+    /// `NumSize`.
     int Value() const { return _value; }
     void SetValue(int value);
 
@@ -34,7 +35,9 @@ public:
     std::string UiAtlas = "UI";   ///< The resource "Atlas/" + this.
     std::string UiSpriteNamePre;  ///< A digit's sprite is named this, then the digit.
     int NumSize = 5;              ///< The slots in use, from 1 to 9.
-    int NumValue = 0;             ///< The value to start with. It then follows Value.
+    /// The value set in the editor; every SetValue writes it too. Digits aligned to the right or the centre, or padded,
+    /// show this, so on creation they show the scene's value where left-aligned ones show Value, which is 0.
+    int NumValue = 0;
     Engine::Vector2 FontSize{100, 150};
     float Padding = 10;  ///< Between two digits.
     UIImageNumberAlignTypeH Horizontal = UIImageNumberAlignTypeH::Left;

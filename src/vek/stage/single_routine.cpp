@@ -30,7 +30,7 @@ void SingleRoutine::CancleAllAction(const Key& obj) {
 }
 
 SingleRoutine::Key SingleRoutine::OwnerOrHost(const Key& obj) {
-    return obj.IsUnset() ? Key(this) : obj;
+    return obj ? obj : Key(this);
 }
 
 Routine SingleRoutine::WaitAndRun(ActionData data) {

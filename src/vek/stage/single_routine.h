@@ -11,7 +11,8 @@
 namespace Vek::Stage {
 
 /// Delayed actions that outlast scenes, filed under an owner and an id by which they can be cancelled. The owner is
-/// only a key: its actions run whatever becomes of it. An unset owner stands for the host itself.
+/// only a key: its actions run whatever becomes of it. An absent owner, never set or destroyed, stands for the host
+/// itself; so once an owner is destroyed, what was filed under it can no longer be cancelled.
 class SingleRoutine : public Engine::Behaviour {
 public:
     using Key = Core::Ref<Core::Object>;

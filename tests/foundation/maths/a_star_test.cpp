@@ -89,10 +89,13 @@ TEST(AStar, FindsNothingWithoutAWayOrAnEndPoint) {
     }
 }
 
-TEST(AStar, StartEqualToEndIsThatOneNode) {
-    for (int passLimit : {0, 1, 2}) {
+TEST(AStar, StartEqualToEndIsTakenOnceAndFoundOnlyWithAPassLeft) {
+    const std::pair<int, const char*> cases[] = {{-1, "none"}, {0, "none"}, {1, "none"}, {2, "b"}, {3, "b"}};
+    for (const auto& [passLimit, path] : cases) {
         Grid grid({"abc"}, passLimit);
-        EXPECT_EQ(Marks(AStar::Search(grid.map, grid.map[1], grid.map[1])), "b");
+        EXPECT_EQ(Marks(AStar::Search(grid.map, grid.map[1], grid.map[1])), path) << passLimit;
+        EXPECT_EQ(grid.squares[1].PassCount, 1) << passLimit;
+        EXPECT_EQ(grid.squares[1].Parent, nullptr) << passLimit;
     }
 }
 

@@ -29,6 +29,35 @@ TEST_F(PoolTest, ReusesIdleInstancesAndAlwaysHandsThemOutActive) {
     EXPECT_THROW(pool->Spawn({}), Core::Exception);
 }
 
+/// Spawns `sprout` from the pool "Coins", below itself, as it is created. Not a field, which a copy of `sprout`
+/// would point at itself.
+struct Sprig : Behaviour {
+    static inline ObjectRef sprout;
+
+    void OnCreate() override { (*PoolManager::Ins())["Coins"]->Spawn(sprout, GetTransform()); }
+
+    static void Describe(Core::TypeBuilder<Sprig>& type) { type.Name("PoolTest.Sprig").Base<Behaviour>(); }
+};
+REGISTER_TYPE(Sprig);
+
+int Depth(const Transform& root) {
+    int deepest = 0;
+    for (int i = 0; i < root.ChildCount(); ++i) deepest = std::max(deepest, Depth(root.Child(i)));
+    return deepest + 1;
+}
+
+// A spawn switches its copy on after the clone has returned, inside the hook that asked for it, so each copy is
+// created a level deeper than the one that spawned it, and the line stops 8 deep.
+TEST_F(PoolTest, ATemplateThatSpawnsItselfAsItIsCreatedStopsEightDeep) {
+    original->AddComponent<Sprig>();
+    Sprig::sprout = original;
+    const ObjectRef first = pool->Spawn(original);
+    EXPECT_EQ(Depth(first->GetTransform()), 8);
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr(
+                    "/Coin cannot be cloned: clones asked for while objects are being made nest at most 8 deep")));
+}
+
 TEST_F(PoolTest, InstancesDestroyedElsewhereAreDropped) {
     const std::vector<ObjectRef> coins = pool->SpawnList(original, {}, 3);
     DestroyNow(coins[1]);

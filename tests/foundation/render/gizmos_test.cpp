@@ -1,5 +1,6 @@
 #include "platform/render/gizmos.h"
 
+#include "foundation/render/gizmo_shapes.h"
 #include "platform/render/camera.h"
 #include "support/engine_test.h"
 #include "support/screenshot.h"
@@ -53,6 +54,21 @@ TEST_F(GizmosTest, ShapesAreSolidOrWireAndLieOverTheScene) {
     EXPECT_THAT(At(shot, {0.3F, -2, 0}), LooksLike(Color::Green(), 0.15F));
     EXPECT_THAT(At(shot, {6.3F, -2, 0}), LooksLike(Color::Blue(), 0.15F));
     EXPECT_THAT(At(shot, {5, 2, 0}), LooksLike(Color::Black(), 0.15F));
+}
+
+TEST(GizmoShapes, DescribeTheirExtentThenTheirColourThenTheirLook) {
+    const std::pair<const Core::Type*, std::vector<std::string>> cases[] = {
+        {&Core::TypeOf<GizmosCube>(), {"Size", "Color", "IsWire"}},
+        {&Core::TypeOf<GizmosCuboid>(), {"Size", "Color", "IsWire"}},
+        {&Core::TypeOf<GizmosSphere>(), {"Radius", "Color", "IsWire"}},
+    };
+    for (const auto& [type, names] : cases) {
+        std::vector<std::string> own;
+        for (const Core::DataMember* member : type->DataMembers()) {
+            if (!Core::TypeOf<Behaviour>().IsA(member->DeclaredBy())) own.push_back(member->Name());
+        }
+        EXPECT_EQ(own, names) << type->FullName();
+    }
 }
 
 TEST_F(GizmosTest, RevolutionShowsItsArmAndItsOrbit) {

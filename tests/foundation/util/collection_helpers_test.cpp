@@ -169,13 +169,16 @@ TEST(IDictionaryExtension, AddsReplaceOnlyWhenTold) {
                 ElementsAre(Pair("b", 8), Pair("a", 4), Pair("c", 7)));
 }
 
-TEST(IDictionaryExtension, UntypedLookupsTellAStoredNullFromAMissingKey) {
+TEST(IDictionaryExtension, UntypedLookupsGiveTheDefaultForANullKeyOnly) {
     using namespace IDictionaryExtension;
     Core::OrderedMap<Core::Value, Core::Value> map = {{"null", nullptr}, {2, "two"}};
-    EXPECT_EQ(GetValue(map, 2, 9).As<std::string>(), "two");
-    EXPECT_EQ(GetValue(map, "missing", 9).As<int>(), 9);
-    EXPECT_EQ(GetValue(map, nullptr, 9).As<int>(), 9);
-    EXPECT_TRUE(GetValue(map, "null", 9).IsNull());
+    const std::pair<Core::Value, Core::Value> lookups[] = {
+        {2, "two"}, {nullptr, 9}, {"null", nullptr}, {"missing", nullptr}, {"2", nullptr}, {2L, nullptr},
+    };
+    for (std::size_t i = 0; i < std::size(lookups); ++i) {
+        EXPECT_EQ(GetValue(map, lookups[i].first, 9), lookups[i].second) << "lookup " << i;
+    }
+    EXPECT_EQ(GetValue(std::map<std::string, int>(), "missing", 9), 9) << "A typed one gives it for a missing key too";
     EXPECT_TRUE(GetOrAdd(map, "null", 9).IsNull());
     EXPECT_EQ(map.size(), 2u);
 }

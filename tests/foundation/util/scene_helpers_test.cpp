@@ -67,10 +67,24 @@ TEST_F(SceneHelpersTest, TheLastLayerWorksLikeAnyOther) {
     EXPECT_FALSE(SceneObjectExtension::ContainLayer(hidden, 31));
     EXPECT_EQ(LayerMaskExtension::MaskToString(LayerMaskExtension::AddToMask(mask, {"UI"})), "UI, Character");
     EXPECT_EQ(LayerUtil::NameToMask({"No such layer"}).value, 0);
+}
 
-    SceneObjectExtension::SetLayer(*top, {});
-    EXPECT_EQ(top->Layer(), 31);
-    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("获取layermask的序号时出错"));
+TEST_F(SceneHelpersTest, AnEmptyMaskIsLoggedForEachObjectAndMovesNone) {
+    SceneObjectExtension::SetLyaerRecursion(*top, 4);
+    SceneObject& b = top->GetTransform().Find("B")->Owner();
+    const std::pair<std::function<void()>, std::size_t> cases[] = {
+        {[&] { SceneObjectExtension::SetLayer(*top, {}); }, 1},
+        {[&] { SceneObjectExtension::SetLayerRecursion(b, {}); }, 2},
+        {[&] { SceneObjectExtension::SetLayerRecursion(*top, {}); }, 5},
+    };
+    for (const auto& [set, lines] : cases) {
+        set();
+        EXPECT_THAT(log.TakeErrors(),
+                    testing::AllOf(testing::SizeIs(lines), testing::Each("获取layermask的序号时出错")));
+    }
+    for (const auto& each : top->GetComponentsInChildren<Transform>(Inactive::Include)) {
+        EXPECT_EQ(each->Owner().Layer(), 4) << each->Owner().Path();
+    }
 }
 
 struct Needy : Behaviour {

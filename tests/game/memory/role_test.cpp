@@ -9,6 +9,14 @@ using namespace Engine;
 using Testing::Player::KeyDown;
 using Testing::Player::KeyUp;
 
+/// Notes the name of every object that its own object begins to touch.
+class ContactTally : public Behaviour {
+public:
+    void OnContactEnter(const Contact& contact) override { touched.push_back(contact.collider->Owner().Name()); }
+
+    std::vector<std::string> touched;
+};
+
 class MemoryRoleTest : public MemoryTest {
 protected:
     void StartDuel(const std::string& rival = kSureRival, std::uint64_t seed = 1) {
@@ -64,15 +72,54 @@ TEST_F(MemoryRoleTest, StandingStillIsNotedAndNobodyMovesAtARoundsEnd) {
 
 TEST_F(MemoryRoleTest, ContactPushesBothRolesApart) {
     StartDuel();
+    int bumps = 0;
+    Hero().onBang.Add([&] { ++bumps; });
     Put(Rival(), {0, 0, -5}, 0);
     KeyDown(Key::W);
-    ASSERT_TRUE(PlayUntil([&] { return TimesLogged("Bang") == 1; }, 1s));
+    ASSERT_TRUE(PlayUntil([&] { return bumps == 1; }, 1s));
     KeyUp(Key::W);
     const float met = PositionOf(Hero()).z;
     Play(1.5s);
     EXPECT_LT(PositionOf(Hero()).z, met - 0.7F);
     EXPECT_GT(PositionOf(Rival()).z, -5 + 0.7F);
-    EXPECT_EQ(TimesLogged("Bang"), 1);
+    EXPECT_EQ(bumps, 1);
+}
+
+TEST_F(MemoryRoleTest, ThePlayerSaysBangOnEveryContactButBumpsOnlyIntoRoles) {
+    struct Case {
+        Vector3 hero;
+        float heading;
+        Vector3 rival;
+        Duration walk;
+        std::string reaches;  ///< The start of the name of an object that the player touches.
+    };
+    const Case cases[] = {
+        {{0, 0, -8}, 0, {8, 0, 8}, 0s, "Board"},
+        {{14, 0, 14}, 30, {-8, 0, -8}, 3s, "Rail"},
+        {{0, 0, -8}, 0, {0, 0, -5}, 1s, "Rival"},
+    };
+    for (const Case& each : cases) {
+        SetRivals(kSureRival);
+        Start();
+        const int bangsBefore = TimesLogged("Bang");
+        const Ref<ContactTally> tally = Hero().Owner().AddComponent<ContactTally>();
+        int bumps = 0;
+        Hero().onBang.Add([&] { ++bumps; });
+        Put(Hero(), each.hero, each.heading);
+        Put(Rival(), each.rival, 0);
+        KeyDown(Key::W);
+        Play(each.walk);
+        KeyUp(Key::W);
+        Play(0.5s);
+
+        const std::vector<std::string>& touched = tally->touched;
+        EXPECT_TRUE(std::ranges::any_of(touched, [&](const std::string& name) {
+            return name.starts_with(each.reaches);
+        })) << each.reaches;
+        EXPECT_EQ(TimesLogged("Bang") - bangsBefore, std::ssize(touched)) << each.reaches;
+        EXPECT_EQ(bumps, std::ranges::count(touched, Rival().Owner().Name())) << each.reaches;
+        EXPECT_EQ(bumps > 0, each.reaches == "Rival") << each.reaches;
+    }
 }
 
 TEST_F(MemoryRoleTest, TheRailKeepsARoleOnTheBoards) {

@@ -212,16 +212,162 @@ TEST_F(CloneTest, AChainOfEverNewTemplatesNestsAsDeepWhetherLoadedOrCloned) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(refusal)));
 }
 
+/// Clones the template at `sprout` below itself as it is created, and then brings the copy to life the way that the
+/// test sets: by switching it on, or by giving it a Sprouter of its own. The copy then does the same, and so on.
+struct Sprouter : Behaviour {
+    enum class Way { SwitchOn, AddComponent };
+    static inline Way way = Way::SwitchOn;
+    static inline std::string sprout;
+
+    void OnCreate() override {
+        const Ref<SceneObject> copy = Clone(Resources::LoadTemplate(sprout), GetTransform());
+        if (way == Way::SwitchOn) {
+            copy->SetActive(true);
+        } else {
+            copy->AddComponent<Sprouter>();
+        }
+    }
+
+    static void Describe(Core::TypeBuilder<Sprouter>& type) { type.Name("CloneTest.Sprouter").Base<Behaviour>(); }
+};
+REGISTER_TYPE(Sprouter);
+
+/// How many objects deep the tree below `root` goes, `root` included.
+int Depth(const Transform& root) {
+    int deepest = 0;
+    for (int i = 0; i < root.ChildCount(); ++i) deepest = std::max(deepest, Depth(root.Child(i)));
+    return deepest + 1;
+}
+
+// A copy that is brought to life after its clone returns is created inside the hook that cloned it all the same, so
+// its creation is a level deeper; so is a tree made from code, which nests as deep as a loaded one.
+TEST_F(CloneTest, CreationsNestAtMostEightDeepHoweverTheCopyIsBroughtToLife) {
+    struct Case {
+        const char* name;
+        Sprouter::Way way;
+        const char* sprout;
+        bool fromCode;
+    };
+    const Case cases[] = {
+        {"an inactive copy switched on, in a loaded scene", Sprouter::Way::SwitchOn,
+         "{name: Sprout, active: false, components: [CloneTest.Sprouter]}", false},
+        {"an inactive copy switched on, made from code", Sprouter::Way::SwitchOn,
+         "{name: Sprout, active: false, components: [CloneTest.Sprouter]}", true},
+        {"a plain copy given the component, in a loaded scene", Sprouter::Way::AddComponent, "{name: Sprout}", false},
+        {"a plain copy given the component, made from code", Sprouter::Way::AddComponent, "{name: Sprout}", true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Sprouter::way = test.way;
+        Sprouter::sprout = fmt::format("Props/Sprout{}", &test - cases);
+        WriteAsset(Sprouter::sprout + ".yaml", std::string("object: ") + test.sprout);
+        LoadSceneText("objects: []");
+        if (test.fromCode) {
+            SceneObject::Create("Root")->AddComponent<Sprouter>();
+        } else {
+            LoadSceneText("objects: [{name: Root, components: [CloneTest.Sprouter]}]");
+        }
+        // The root and seven copies, each below the one before.
+        EXPECT_EQ(Depth(FindObject("/Root")->GetTransform()), 8);
+        EXPECT_THAT(log.TakeErrors(),
+                    ElementsAre(HasSubstr("/Sprout cannot be cloned: clones asked for while objects are being made "
+                                          "nest at most 8 deep")));
+    }
+}
+
+/// Clones its object, once, as its first frame begins; so does each copy, in the same frame.
+struct Offshoot : Behaviour {
+    void OnBegin() override { Clone(Ref<SceneObject>(Owner())); }
+
+    static void Describe(Core::TypeBuilder<Offshoot>& type) { type.Name("CloneTest.Offshoot").Base<Behaviour>(); }
+};
+REGISTER_TYPE(Offshoot);
+
+/// Clones its own object six times in one of its hooks.
+struct Mourner : Behaviour {
+    void Mourn(std::string_view at) {
+        if (hook != at) return;
+        for (int i = 0; i < 6; ++i) Clone(Ref<SceneObject>(Owner()));
+    }
+    void OnDeactivate() override { Mourn("OnDeactivate"); }
+    void OnTeardown() override { Mourn("OnTeardown"); }
+
+    static void Describe(Core::TypeBuilder<Mourner>& type) {
+        type.Name("CloneTest.Mourner").Base<Behaviour>().Field("hook", &Mourner::hook);
+    }
+
+    std::string hook;
+};
+REGISTER_TYPE(Mourner);
+
+// Teardown hooks that copied their objects would keep a dying world alive, each copy's teardown making more.
+TEST_F(CloneTest, AWorldBeingTornDownRefusesEveryCloneWhileOneObjectDestroyedMayStillCloneItself) {
+    for (const char* hook : {"OnDeactivate", "OnTeardown"}) {
+        for (const char* teardown : {"a scene change", "a restart of the loop"}) {
+            SCOPED_TRACE(std::string(hook) + ", " + teardown);
+            LoadSceneText(
+                fmt::format("objects: [{{name: Mourner, components: [{{CloneTest.Mourner: {{hook: {}}}}}]}}]", hook));
+            if (std::string_view(teardown) == "a scene change") {
+                LoadSceneText("objects: []");
+            } else {
+                RestartLoop();
+            }
+            EXPECT_THAT(FindComponents<Mourner>(), IsEmpty());
+            EXPECT_THAT(log.TakeErrors(),
+                        ElementsAre(HasSubstr("/Mourner cannot be cloned while the world is being torn down")));
+        }
+    }
+    // An object destroyed in a living world is no teardown: its hook may clone it.
+    LoadSceneText("objects: [{name: Mourner, components: [{CloneTest.Mourner: {hook: OnTeardown}}]}]");
+    DestroyNow(FindObject("/Mourner"));
+    EXPECT_EQ(FindComponents<Mourner>().size(), 6U);
+    LoadSceneText("objects: []");
+    EXPECT_THAT(log.TakeErrors(), testing::Each(HasSubstr("cannot be cloned while the world is being torn down")));
+}
+
 struct WorldBoundTest : Testing::EngineTest {
     static constexpr std::size_t kMost = 20;
 
-    WorldBoundTest() {
-        WriteAsset("project.yaml", "mostObjects: 20");
+    WorldBoundTest() { Bound(kMost); }
+
+    void Bound(std::size_t most) {
+        WriteAsset("project.yaml", fmt::format("mostObjects: {}", most));
         RestartLoop();
     }
 
     static std::size_t Objects() { return World::Current().ObjectCount(); }
 };
+
+// A copy of a copy is named as the copy is, so that a line of generations keeps names of the original's length.
+TEST_F(WorldBoundTest, ALineOfCopiesOfCopiesEndsAtTheBoundWithShortNames) {
+    Bound(20000);
+    LoadSceneText("objects: [{name: Bud, components: [CloneTest.Offshoot]}]");
+    Step();
+    EXPECT_EQ(Objects(), 20000U);
+    std::size_t longest = 0;
+    for (const Ref<SceneObject>& root : RootObjects()) longest = std::max(longest, root->Name().size());
+    EXPECT_EQ(longest, std::string("Bud(Clone)").size());
+    EXPECT_TRUE(FindObject("/Bud(Clone)"));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("Cloning /Bud(Clone) would take the world past 20000 objects")));
+}
+
+// Eight templates, each of which clones the next six times as it is created, would make 335,923 objects.
+TEST_F(WorldBoundTest, TemplatesThatFanOutEndAtTheBound) {
+    Bound(10000);
+    for (int i = 1; i < 8; ++i) {
+        std::string copiers;
+        for (int k = 0; k < 6; ++k)
+            copiers += fmt::format("{{CloneTest.Copier: {{model: Fan/T{}, place: $self}}}}, ", i + 1);
+        WriteAsset(fmt::format("Fan/T{}.yaml", i), fmt::format("object: {{name: T{}, components: [{}]}}", i, copiers));
+    }
+    WriteAsset("Fan/T8.yaml", "object: {name: T8}");
+    LoadSceneText("objects: [{template: Fan/T1}]");
+    EXPECT_EQ(Objects(), 10000U);
+    const std::vector<std::string> errors = log.TakeErrors();
+    EXPECT_FALSE(errors.empty());
+    EXPECT_THAT(errors, testing::Each(HasSubstr("would take the world past 10000 objects")));
+}
 
 TEST_F(WorldBoundTest, ACloneThatWouldTakeTheWorldPastItsMostObjectsIsRefusedAndTouchesNothing) {
     LoadSceneText("objects: [{name: Row, children: [{name: A}, {name: B}, {name: C}]}]");

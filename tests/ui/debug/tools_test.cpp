@@ -20,14 +20,27 @@ using Core::LogLevel;
 using testing::ElementsAre;
 using DebugToolsTest = EngineTest;
 
-TEST_F(DebugToolsTest, TheFrameRateLabelTurnsFromRedToGreen) {
+TEST_F(DebugToolsTest, TheFrameRateLabelsColourRunsFromTheLowRateToTheTarget) {
     const auto label = Spawn<ShowFPS>();
-    const std::tuple<double, const char*, Color> cases[] = {
-        {25, "FPS: 25.00", Color::Red()}, {42.5, "FPS: 42.50", {0.5F, 0.5F, 0}}, {60, "FPS: 60.00", Color::Green()}};
-    for (const auto& [rate, text, color] : cases) {
+    const Color midway(0.5F, 0.5F, 0);
+    struct Case {
+        float target, low;
+        double rate;
+        const char* text;
+        Color color;
+    };
+    const Case cases[] = {{60, 25, 25, "FPS: 25.00", Color::Red()},   {60, 25, 42.5, "FPS: 42.50", midway},
+                          {60, 25, 60, "FPS: 60.00", Color::Green()}, {60, 25, 100, "FPS: 100.00", Color::Green()},
+                          {20, 30, 40, "FPS: 40.00", Color::Red()},   {20, 30, 25, "FPS: 25.00", midway},
+                          {20, 30, 10, "FPS: 10.00", Color::Green()}, {30, 30, 40, "FPS: 40.00", Color::Green()},
+                          {30, 30, 25, "FPS: 25.00", Color::Red()}};
+    for (const auto& [target, low, rate, text, color] : cases) {
+        label->TargetFrame = target;
+        label->LowFrame = low;
         frameTime = 1 / rate;
         Play(3s);
-        EXPECT_THAT(ShownText(*label, text).style.color, LooksLike(color));
+        EXPECT_THAT(ShownText(*label, text).style.color, LooksLike(color))
+            << target << " over " << low << " at " << rate;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/local/localization.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
@@ -65,6 +66,34 @@ TEST_F(LocalizationStateTest, StartsInTheSystemLanguageUnlessAKnownOneIsStored) 
     EXPECT_THAT(Lines(), Contains(HasSubstr("Current Language : <color=#00ff00ff>ZH_TW</color>")));
 }
 
+TEST_F(LocalizationStateTest, TheFirstUseOfAnyPartLogsTheSystemLanguageOnce) {
+    using namespace Localization;
+    const std::pair<const char*, void (*)()> uses[] = {
+        {"LanguagePath", [] { LanguagePath(); }},
+        {"CurrentPath", [] { CurrentPath(); }},
+        {"ConvertAssetPath", [] { ConvertAssetPath("Logo"); }},
+        {"Language", [] { Language(); }},
+        {"SysLanguage", [] { SysLanguage(); }},
+        {"IsInited", [] { IsInited(); }},
+        {"IsLoaded", [] { IsLoaded(); }},
+        {"OnLanguageChanged", [] { OnLanguageChanged(); }},
+        {"GetText", [] { GetText("k"); }},
+        {"GetText of a language", [] { GetText(EN_US, "k"); }},
+        {"SetText", [] { SetText(EN_US, "k", "v"); }},
+        {"LoadDic", [] { LoadDic(EN_US); }},
+        {"SetLanguage", [] { SetLanguage(EN_US); }},
+        {"Init", [] { Init(); }},
+    };
+    const std::string line = "<color=#00ffffff>[Local]\t</color>System Language : <color=#00ff00ff>EN_US</color>";
+    for (const auto& [name, use] : uses) {
+        RestartLoop();
+        const auto before = std::ranges::count(Lines(), line);
+        use();
+        use();
+        EXPECT_EQ(std::ranges::count(Lines(), line), before + 1) << name;
+    }
+}
+
 TEST_F(LocalizationStateTest, AChangeIsStoredBeforeItIsAnnouncedAndSurvivesARestart) {
     Localization::Init();
     int changes = 0;
@@ -94,20 +123,30 @@ TEST_F(LocalizationStateTest, AnUpdateFileReplacesOneDictionary) {
     EXPECT_EQ(GetText("TEST_KEY_1"), "Hello!");
 }
 
-TEST_F(LocalizationStateTest, ASetTextShowsAtOnceAndIsKeptForItsLanguage) {
+TEST_F(LocalizationStateTest, ASetTextShowsInTheCurrentTextsOnlyWhileTheyAreItsLanguagesStoredDictionary) {
     WriteDictionary("EN_US", R"({"k": "file"})");
-    SetLanguage(EN_US);
-    SetText(EN_US, "k", "first");
-    SetText(JA_JP, "k", "other");
-    EXPECT_EQ(GetText("k"), "first");
-
-    SetLanguage(ZH_CN);
-    SetLanguage(EN_US);
-    EXPECT_EQ(GetText("k"), "file");
-    EXPECT_EQ(GetText(EN_US, "k"), "first");
-    SetText(EN_US, "k", "second");
-    EXPECT_EQ(GetText("k"), "second");
-    EXPECT_EQ(GetText(EN_US, "k"), "second");
+    WriteDictionary("JA_JP", R"({"k": "ja"})");
+    WriteDictionary("ZH_CN", R"({"k": 1})");
+    struct Case {
+        std::vector<LanguageEnum> switches;
+        LanguageEnum language;
+        const char* current;
+    };
+    const Case cases[] = {
+        {{EN_US}, EN_US, "set"},                 // the dictionary first loaded
+        {{EN_US, JA_JP, EN_US}, EN_US, "file"},  // read anew on the way back
+        {{EN_US}, JA_JP, "file"},
+        {{EN_US, ZH_CN}, EN_US, "set"},  // a failed load left English current
+    };
+    for (const auto& [switches, language, current] : cases) {
+        RestartLoop();
+        for (const LanguageEnum to : switches) SetLanguage(to);
+        SetText(language, "k", "set");
+        EXPECT_EQ(GetText("k"), current) << Localization::LanguagePath().at(language);
+        EXPECT_EQ(GetText(language, "k"), "set");
+        SetLanguage(switches.back() == EN_US ? JA_JP : EN_US);
+        EXPECT_EQ(GetText(language, "k"), "set");
+    }
 }
 
 TEST_F(LocalizationStateTest, ABadValueFailsTheLoadWhereBadJsonLoadsAsEmpty) {
@@ -122,7 +161,7 @@ TEST_F(LocalizationStateTest, ABadValueFailsTheLoadWhereBadJsonLoadsAsEmpty) {
     EXPECT_EQ(GetText(ZH_CN, "TEST_KEY_1"), "Not found!");
 
     SetText(ZH_CN, "TEST_KEY_1", "二");
-    EXPECT_EQ(GetText("TEST_KEY_1"), "二");
+    EXPECT_EQ(GetText("TEST_KEY_1"), "Hello!");
     EXPECT_EQ(GetText(ZH_CN, "TEST_KEY_1"), "二");
     EXPECT_EQ(GetText(EN_US, "TEST_KEY_1"), "Hello!");
 

@@ -35,21 +35,67 @@ TEST_F(TransformTweenTest, OneShotsWorkInTheirSpaceAndThenGo) {
     EXPECT_TRUE(IsNear(box->Position(), {10, 0, 1}));
 }
 
-TEST_F(TransformTweenTest, BeginOnARunningTweenStartsOverAndOutlivesTheFirstCall) {
+TEST_F(TransformTweenTest, BeginOnARunningTweenStartsItOver) {
     const Ref<TweenRotation> tween = TweenRotation::Begin(object, {0, 40, 0}, 1, nullptr, false);
     Step(3);
     ASSERT_EQ(TweenRotation::Begin(object, {0, 110, 0}, 2, nullptr, false), tween);
-    Step(4);
-    EXPECT_TRUE(IsNear(box->Euler(), {0, 70, 0}));
-    Step(5);
-    EXPECT_TRUE(IsNear(box->Euler(), {0, 110, 0}));
-    EXPECT_FALSE(tween);
+    Step(2);
+    EXPECT_TRUE(IsNear(box->Euler(), {0, 50, 0}));
 
     const Ref<TweenPosition> given = Slide();
     given->Play();
     Step(3);
     Tween::Position(given, box, {7, 0, 0}, 1);
     EXPECT_THAT(Track(2), ElementsAre(4, 5));
+}
+
+// A component that a Begin adds is gone just after that call's duration, whatever is done with it in between.
+TEST_F(TransformTweenTest, OneShotsGoJustAfterTheDurationOfTheirBegin) {
+    using Meanwhile = std::function<void(const Ref<TweenBase>&)>;
+    struct Case {
+        const char* what;
+        Ref<TweenBase> tween;  // Begun for a second.
+        Meanwhile meanwhile;
+    };
+    const Ref<SceneObject> mover = SceneObject::Create("Mover");
+    const Ref<SceneObject> turner = SceneObject::Create("Turner");
+    const Ref<SceneObject> shaker = SceneObject::Create("Shaker");
+    const Ref<SceneObject> walker = SceneObject::Create("Walker");
+    const Ref<Engine::UiGroup> group = SceneObject::Create("Panel")->AddComponent<Engine::UiGroup>();
+    const std::vector<Vector3> path = {{1, 0, 0}, {2, 0, 0}};
+    const Case cases[] = {
+        {"played again by the facade", TweenPosition::Begin(mover, {4, 0, 0}, 1, nullptr, true),
+         [&](const Ref<TweenBase>& tween) {
+             Tween::Position(tween.As<TweenPosition>(), mover->GetTransform(), {9, 0, 0}, 3);
+         }},
+        {"begun again on its object", TweenRotation::Begin(turner, {0, 40, 0}, 1, nullptr, false),
+         [&](const Ref<TweenBase>&) {
+             TweenRotation::Begin(turner, {0, 90, 0}, 3, nullptr, false);
+         }},
+        {"begun again as a given tween", TweenShake::Begin(shaker, {1, 0, 0}, {}, 2, 1),
+         [&](const Ref<TweenBase>& tween) {
+             TweenShake::Begin(tween.As<TweenShake>(), shaker, {1, 0, 0}, {}, 2, 3);
+         }},
+        {"given a new path", TweenQueuePositon::Begin(walker, path, 1, nullptr, false),
+         [&](const Ref<TweenBase>& tween) {
+             TweenQueuePositon::Begin(tween.As<TweenQueuePositon>(), walker, path, 3, nullptr, false);
+         }},
+        {"faded again by the facade", TweenCanvasGroupAlpha::Begin(group->Owner(), 0, 1),
+         [&](const Ref<TweenBase>& tween) { Tween::CanvasAlpha(tween.As<TweenCanvasGroupAlpha>(), group, 1, 3); }},
+        {"made to loop", TweenScale::Begin(object, {2, 2, 2}, 1, nullptr),
+         [](const Ref<TweenBase>& tween) { tween->PlayType = PlayType::Loop; }},
+        {"held back and restarted", TweenPositionXYZ::Begin(object, {4, 0, 0}, 1, nullptr, nullptr, nullptr, true),
+         [](const Ref<TweenBase>& tween) {
+             tween->StartDelay = 2;
+             tween->Restart();
+         }},
+    };
+    Step(2);
+    for (const Case& c : cases) c.meanwhile(c.tween);
+    Step(2);
+    for (const Case& c : cases) EXPECT_TRUE(c.tween) << c.what;
+    Step();
+    for (const Case& c : cases) EXPECT_FALSE(c.tween) << c.what;
 }
 
 TEST_F(TransformTweenTest, EulerTweensDoNotWrapButThePoseTweenDoes) {

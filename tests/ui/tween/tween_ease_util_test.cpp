@@ -51,6 +51,34 @@ TEST(TweenEaseUtil, EveryKindHasItsInteriorValues) {
     }
 }
 
+TEST(TweenEaseUtil, ElasticKindsRestOnlyWithinAMillionthOfTheirEnds) {
+    struct Case {
+        EaseType kind;
+        float delta;
+        double eased;
+    };
+    const Case cases[] = {
+        {EaseType::EaseInElastic, 1.5e-6F, -0.00048826},
+        {EaseType::EaseInElastic, 5e-7F, 0},
+        {EaseType::EaseInElastic, 1 - 1.5e-6F, 0.99998967},
+        {EaseType::EaseInElastic, 1 - 5e-7F, 1},
+        {EaseType::EaseOutElastic, 1.5e-6F, 0.0000104},
+        {EaseType::EaseOutElastic, 5e-7F, 0},
+        {EaseType::EaseOutElastic, 1 - 1.5e-6F, 1.00048826},
+        {EaseType::EaseOutElastic, 1 - 5e-7F, 1},
+        // Its end is measured by twice delta, its start by delta.
+        {EaseType::EaseInOutElastic, 7.5e-7F, 0},
+        {EaseType::EaseInOutElastic, 1.5e-6F, -0.00024412},
+        {EaseType::EaseInOutElastic, 1 - 7.5e-7F, 1.00024413},
+        {EaseType::EaseInOutElastic, 1 - 2.5e-7F, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(EasingFromType(c.kind, 0, 1, c.delta), c.eased, 2e-7)
+            << static_cast<int>(c.kind) << " at " << c.delta;
+        EXPECT_NEAR(EasingFromType(c.kind, 3, 1, c.delta), 3 - 2 * c.eased, 1e-6) << "downwards";
+    }
+}
+
 TEST(TweenEaseUtil, EndsAnglesAndUnknownKinds) {
     EXPECT_EQ(EaseInExpo(0, 1024, 0), 1);
     EXPECT_EQ(EaseInOutElastic(0.1F, 0.7F, 0), 0.1F);

@@ -59,18 +59,61 @@ TEST_F(SpawnerTest, EffectGoesBackToThePoolJustAfterItsLastPlay) {
     EXPECT_EQ(other.Particles().at(0)->Particles().size(), 3U);
 }
 
-TEST_F(SpawnerTest, EarlierTimersDoNotReachANewPlay) {
-    ParticleSpwaner& spawner = Load("Effect: Puff");
-    spawner.Play(true);
-    spawner.Play(false);
-    Play(2s);
-    EXPECT_TRUE(spawner.Instance());
+// Puff despawns 1.6 s after Play(true). Only a new timed play or Stop ends that timer.
+TEST_F(SpawnerTest, APendingDespawnEndsOnlyWithATimedPlayOrStop) {
+    struct Case {
+        const char* what;
+        std::function<void(ParticleSpwaner&)> atHalfASecond;
+        bool loadedAt1_7;
+        bool loadedAt2_2;
+    };
+    const Case cases[] = {
+        {"Play(false)", [](ParticleSpwaner& spawner) { spawner.Play(false); }, false, false},
+        {"FadeIn", [](ParticleSpwaner& spawner) { spawner.FadeIn(0.2F); }, false, false},
+        {"Unload and Play(false)",
+         [](ParticleSpwaner& spawner) {
+             spawner.Unload();
+             spawner.Play(false);
+         },
+         false, false},
+        {"Play(true)", [](ParticleSpwaner& spawner) { spawner.Play(true); }, true, false},
+        {"Stop and Play(false)",
+         [](ParticleSpwaner& spawner) {
+             spawner.Stop();
+             spawner.Play(false);
+         },
+         true, true},
+    };
+    std::string scene = "objects: [";
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        scene += "{name: S" + std::to_string(i) + ", components: [{ParticleSpwaner: {Effect: Puff}}]}, ";
+    LoadSceneText(scene + "]");
+    const auto spawner = [this](std::size_t i) -> ParticleSpwaner& {
+        return *Find<ParticleSpwaner>("S" + std::to_string(i));
+    };
 
+    for (std::size_t i = 0; i < std::size(cases); ++i) spawner(i).Play(true);
+    Play(0.5s);
+    for (std::size_t i = 0; i < std::size(cases); ++i) cases[i].atHalfASecond(spawner(i));
+    Play(1.2s);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(bool(spawner(i).Instance()), cases[i].loadedAt1_7) << cases[i].what << " at 1.7 s";
+    Play(0.5s);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(bool(spawner(i).Instance()), cases[i].loadedAt2_2) << cases[i].what << " at 2.2 s";
+}
+
+TEST_F(SpawnerTest, APendingFadeReachesAnEffectLoadedAgain) {
+    ParticleSpwaner& spawner = Load("Effect: Puff");
+    spawner.Play(false);
     spawner.FadeOut(1);
     spawner.Stop();
     spawner.Play(false);
-    Play(2s);
-    EXPECT_TRUE(spawner.Particles().at(0)->emitting);
+    const Ref<ParticleSystem> puff = spawner.Particles().at(0);
+    Play(0.9s);
+    EXPECT_TRUE(puff->emitting);
+    Play(0.2s);
+    EXPECT_FALSE(puff->emitting);
 }
 
 TEST_F(SpawnerTest, FadesSwitchEmissionAndThePoolGetsItBackAsItWas) {

@@ -38,36 +38,54 @@ TEST(IntegerExtensionTest, CountsAndPicksDigits) {
                 testing::ElementsAre(3, 5, -4, 0));
 }
 
-TEST_F(UIImageNumberTest, ShowsTheScenesValueInTheSlotsOfItsAlignment) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"NumValue: 7", "7........"},
-        {"NumValue: 1020304, NumSize: 3", "1020304.."},
-        {"NumValue: 1234567890", "123456789"},
-        {"NumValue: -5", "0........"},
-        {"NumValue: 42, PadZero: true", "00042...."},
-        {"NumValue: 42, Horizontal: Right", "...42...."},
-        {"NumValue: 0, Horizontal: Cneter", "....0...."},
-        {"NumValue: 1234, Horizontal: Right, NumSize: 3", "999......"},
-        {"NumValue: 8, Horizontal: Right, NumSize: 50", "........8"},
-        {"NumValue: 8, UiAtlas: Missing", " ........"},
+// Value starts at 0. Left-aligned digits without padding show it; the others show the scene's NumValue.
+TEST_F(UIImageNumberTest, StartsAt0AndShowsEachValueInTheSlotsOfItsAlignment) {
+    struct Case {
+        int numValue;
+        const char* fields;
+        const char* created;
+        int value;
+        const char* shown;
     };
-    for (const auto& [fields, slots] : cases) {
-        Load(fields);
-        EXPECT_EQ(Slots(), slots) << fields;
+    const Case cases[] = {
+        {7, "", "0........", 7, "7........"},
+        {1020304, "NumSize: 3", "0........", 1020304, "1020304.."},
+        {1234567890, "", "0........", 1234567890, "123456789"},
+        {3, "", "0........", -5, "0........"},
+        {42, "PadZero: true", "00042....", 7, "00007...."},
+        {42, "Horizontal: Right", "...42....", 5, "....5...."},
+        {-5, "Horizontal: Right", "....0....", 42, "...42...."},
+        {6, "Horizontal: Cneter", "....6....", 0, "....0...."},
+        {1234, "Horizontal: Right, NumSize: 3", "999......", 12, ".12......"},
+        {8, "Horizontal: Right, NumSize: 50", "........8", 80, ".......80"},
+        {8, "UiAtlas: Missing", " ........", 8, " ........"},
+    };
+    for (const auto& [numValue, fields, created, value, shown] : cases) {
+        Load("NumValue: " + std::to_string(numValue) + ", " + fields);
+        EXPECT_EQ(Slots(), created) << numValue << ", " << fields;
+        EXPECT_EQ(number->Value(), 0);
+        EXPECT_EQ(number->NumValue, numValue);
+
+        number->SetValue(value);
+        EXPECT_EQ(Slots(), shown) << value << ", " << fields;
+        EXPECT_EQ(number->NumValue, number->Value());
     }
+    EXPECT_EQ(number->Value(), 8);
     number->SetValue(1234567890);
     EXPECT_EQ(number->Value(), 123456789);
     EXPECT_EQ(number->NumValue, 123456789);
 }
 
 TEST_F(UIImageNumberTest, TheDigitsLieAtTheEdgesOrAboutTheMiddle) {
+    // The rows without a NumValue show 42 once it is set; a centred scene value is centred as it is shown on creation.
     const std::pair<const char*, Rect> cases[] = {{"Horizontal: Left, Vertical: Top", {100, 350, 210, 150}},
                                                   {"Horizontal: Cneter", {495, 225, 210, 150}},
                                                   {"Horizontal: Cneter, PadZero: true", {330, 225, 540, 150}},
-                                                  {"Horizontal: Right, Vertical: Bottom", {890, 100, 210, 150}}};
+                                                  {"Horizontal: Right, Vertical: Bottom", {890, 100, 210, 150}},
+                                                  {"Horizontal: Cneter, NumValue: 42", {495, 225, 210, 150}}};
     for (const auto& [fields, area] : cases) {
         Load(fields);
-        number->SetValue(42);
+        if (number->NumValue == 0) number->SetValue(42);
         const std::vector<Ref<Image>> digits = number->GetComponentsInChildren<Image>();
         EXPECT_EQ(digits.front()->GetUiRect().WorldCorners()[0].XY(), area.Min()) << fields;
         EXPECT_EQ(digits.back()->GetUiRect().WorldCorners()[2].XY(), area.Max()) << fields;
@@ -80,7 +98,8 @@ $type: Atlas
 SpriteNames: [n1, n9]
 Sprites: [{texture: Atlas/Digits, rect: [100, 0, 100, 150]}, {texture: Atlas/Digits, rect: [900, 0, 100, 150]}]
 )");
-    Load("UiAtlas: Few, UiSpriteNamePre: n, NumValue: 159");
+    Load("UiAtlas: Few, UiSpriteNamePre: n");
+    number->SetValue(159);
     EXPECT_EQ(Slots(), "1 9......");
     const Testing::Screenshot shot;
     const Color backdrop = shot.At(0, 0);
@@ -102,7 +121,8 @@ TEST_F(UIImageNumberTest, ValidatingAppliesEditedFieldsAndACloneAddsNoSlots) {
 
     number->SetValue(64);
     number = Clone(number);
-    EXPECT_EQ(Slots(), "64.......");
+    EXPECT_EQ(Slots(), "0........");
+    EXPECT_EQ(number->NumValue, 64);
     EXPECT_EQ(number->GetTransform().Child(8).Owner().Name(), "Num8");
 }
 

@@ -139,26 +139,48 @@ objects:
     EXPECT_FALSE(Find<SpriteRenderer>("Film")->sprite);
 }
 
-TEST_F(WidgetsTest, AButtonSwellsAndShrinksUnderThePointerEvenInAPause) {
+TEST_F(WidgetsTest, AButtonTakesThePoseOfEachPointerEventAtOnceEvenInAPause) {
     LoadCanvas("    - {name: Play, components: [@(100, 100, 100, 100), Image, Button, ButtonAnimator]}");
     Time::SetScale(0);
-    const auto scaleAfter = [&](void (*act)(Vector2, int), Vector2 at) {
-        act(at, kLeftMouse);
-        Play(0.2s);
-        return Find<Transform>("Play")->LocalScale().x;
-    };
     const Vector2 on(150, 150);
     const Vector2 off(500, 500);
-    EXPECT_GT(scaleAfter(Player::MoveTo, on), 1);
-    EXPECT_LT(scaleAfter(Player::Press, on), 1);
-    EXPECT_GT(scaleAfter(Player::Release, on), 1);
-    EXPECT_EQ(scaleAfter(Player::MoveTo, off), 1);
-    EXPECT_LT(scaleAfter(Player::Press, on), 1);
-    EXPECT_LT(scaleAfter(Player::MoveTo, off), 1);
-    EXPECT_EQ(scaleAfter(Player::Release, off), 1);
+    const std::tuple<void (*)(Vector2, int), Vector2, float> steps[] = {
+        {Player::MoveTo, on, 1.05F}, {Player::Press, on, 0.92F}, {Player::Release, on, 1.05F},
+        {Player::MoveTo, off, 1},    {Player::Press, on, 0.92F}, {Player::MoveTo, off, 0.92F},
+        {Player::Release, off, 1}};
+    const auto scaleAfter = [&](void (*act)(Vector2, int), Vector2 at) {
+        act(at, kLeftMouse);
+        Step();
+        return Find<Transform>("Play")->LocalScale().x;
+    };
+    for (int step = 0; step < std::ssize(steps); ++step) {
+        const auto& [act, at, scale] = steps[step];
+        EXPECT_FLOAT_EQ(scaleAfter(act, at), scale) << "step " << step;
+    }
 
     Find<ButtonAnimator>("Play")->isPlayClip = true;
     EXPECT_EQ(scaleAfter(Player::Press, on), 1);
+}
+
+TEST_F(WidgetsTest, TheAnimatorThatAButtonAddsPlaysInScaledTime) {
+    WriteAsset("Animation/Button.yaml", R"(
+$type: AnimatorGraph
+states:
+  - {name: Normal, clip: {tracks: [{scale: {0: 1}}]}}
+  - {name: Highlighted, clip: {tracks: [{scale: {0: 1}}]}}
+  - {name: Pressed, clip: {tracks: [{scale: {0: 1, 1: 2}}]}}
+)");
+    LoadCanvas("    - {name: Play, components: [@(100, 100, 100, 100), Image, Button, ButtonAnimator]}");
+    Time::SetScale(0);
+    Player::Press({150, 150});
+    Step();
+    // The time scale, how long it is held, and the scale reached: the clip passes 1.5 halfway.
+    const std::tuple<float, Duration, float> cases[] = {{0, 0.5s, 1}, {1, 0.5s, 1.5F}, {0, 0.5s, 1.5F}, {0.5F, 1s, 2}};
+    for (const auto& [timeScale, time, scale] : cases) {
+        Time::SetScale(timeScale);
+        Play(time);
+        EXPECT_NEAR(Find<Transform>("Play")->LocalScale().x, scale, 1e-4) << "at the time scale " << timeScale;
+    }
 }
 
 TEST_F(WidgetsTest, ParticlesAreScaledByTheAspectAndBackAgain) {

@@ -48,9 +48,12 @@ void UIManager::SetCurrentWin(const Ref<UIWindow>& window, bool isInit) {
     if (current_) current_->Owner().SetActive(false);
     current_ = window;
     window->manager = this;
-    window->IsShowing = true;
+    // Activated first: its activation hook sees IsShowing as it was, false for a window that opens.
     window->Owner().SetActive(true);
-    if (window && current_ == window) Present(*window, isInit);
+    if (window && current_ == window) {
+        window->IsShowing = true;
+        Present(*window, isInit);
+    }
     if (!window || current_ != window) return;
     SortWindowLayer();
     PlaceMask(*window);
@@ -92,10 +95,9 @@ void UIManager::CloseView(const Ref<UIWindow>& window) {
         closed->OnClose();
     }
     std::erase(opening_, closed);
-    if (closed) {
-        closed->IsShowing = false;
-        closed->Owner().SetActive(false);
-    }
+    // Deactivated first: its deactivation hook still sees it showing.
+    if (closed) closed->Owner().SetActive(false);
+    if (closed) closed->IsShowing = false;
     if (current_ == closed) UncoverTop();
 }
 
