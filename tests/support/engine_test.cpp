@@ -1,5 +1,6 @@
 #include "support/engine_test.h"
 
+#include <algorithm>
 #include <cmath>
 #include <thread>
 
@@ -57,6 +58,12 @@ void EngineTest::WriteAsset(const std::string& path, const std::string& content)
 void EngineTest::LoadSceneText(const std::string& yaml) {
     WriteAsset("Scenes/Test.yaml", yaml);
     Engine::Scenes::LoadNow("Test");
+}
+
+int TreeDepth(const Engine::Transform& root) {
+    int deepest = 0;
+    for (int i = 0; i < root.ChildCount(); ++i) deepest = std::max(deepest, TreeDepth(root.Child(i)));
+    return deepest + 1;
 }
 
 }  // namespace Testing

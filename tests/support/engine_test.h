@@ -65,4 +65,7 @@ protected:
     std::unique_ptr<Engine::Loop> loop;
 };
 
+/// How many objects deep the tree below `root` goes, `root` included.
+int TreeDepth(const Engine::Transform& root);
+
 }  // namespace Testing

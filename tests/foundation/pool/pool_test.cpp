@@ -40,19 +40,13 @@ struct Sprig : Behaviour {
 };
 REGISTER_TYPE(Sprig);
 
-int Depth(const Transform& root) {
-    int deepest = 0;
-    for (int i = 0; i < root.ChildCount(); ++i) deepest = std::max(deepest, Depth(root.Child(i)));
-    return deepest + 1;
-}
-
 // A spawn switches its copy on after the clone has returned, inside the hook that asked for it, so each copy is
 // created a level deeper than the one that spawned it, and the line stops 8 deep.
 TEST_F(PoolTest, ATemplateThatSpawnsItselfAsItIsCreatedStopsEightDeep) {
     original->AddComponent<Sprig>();
     Sprig::sprout = original;
     const ObjectRef first = pool->Spawn(original);
-    EXPECT_EQ(Depth(first->GetTransform()), 8);
+    EXPECT_EQ(Testing::TreeDepth(first->GetTransform()), 8);
     EXPECT_THAT(log.TakeErrors(),
                 testing::ElementsAre(testing::HasSubstr(
                     "/Coin cannot be cloned: clones asked for while objects are being made nest at most 8 deep")));

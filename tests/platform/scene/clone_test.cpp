@@ -232,13 +232,6 @@ struct Sprouter : Behaviour {
 };
 REGISTER_TYPE(Sprouter);
 
-/// How many objects deep the tree below `root` goes, `root` included.
-int Depth(const Transform& root) {
-    int deepest = 0;
-    for (int i = 0; i < root.ChildCount(); ++i) deepest = std::max(deepest, Depth(root.Child(i)));
-    return deepest + 1;
-}
-
 // A copy that is brought to life after its clone returns is created inside the hook that cloned it all the same, so
 // its creation is a level deeper; so is a tree made from code, which nests as deep as a loaded one.
 TEST_F(CloneTest, CreationsNestAtMostEightDeepHoweverTheCopyIsBroughtToLife) {
@@ -268,7 +261,7 @@ TEST_F(CloneTest, CreationsNestAtMostEightDeepHoweverTheCopyIsBroughtToLife) {
             LoadSceneText("objects: [{name: Root, components: [CloneTest.Sprouter]}]");
         }
         // The root and seven copies, each below the one before.
-        EXPECT_EQ(Depth(FindObject("/Root")->GetTransform()), 8);
+        EXPECT_EQ(Testing::TreeDepth(FindObject("/Root")->GetTransform()), 8);
         EXPECT_THAT(log.TakeErrors(),
                     ElementsAre(HasSubstr("/Sprout cannot be cloned: clones asked for while objects are being made "
                                           "nest at most 8 deep")));
