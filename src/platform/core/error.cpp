@@ -22,6 +22,12 @@ std::string ErrorText(const std::exception_ptr& error) {
     }
 }
 
+std::string ErrorText(const std::exception& error) {
+    const auto* known = dynamic_cast<const Exception*>(&error);
+    if (known && known->Inner()) return known->Message() + " ---> " + ErrorText(known->Inner());
+    return error.what();
+}
+
 std::size_t CheckIndex(std::ptrdiff_t index, std::size_t count) {
     if (index < 0 || std::cmp_greater_equal(index, count)) {
         throw IndexError(fmt::format("Index {} is outside a collection of {}", index, count));

@@ -98,6 +98,8 @@ struct SerializationError : Exception {
 
 /// The message of any error followed by those of its causes, each after " ---> ".
 std::string ErrorText(const std::exception_ptr& error);
+/// The same for an error already caught by type, which spares throwing it again to read it.
+std::string ErrorText(const std::exception& error);
 
 /// Returns `index` as a position in a collection of `count` items, or throws IndexError.
 std::size_t CheckIndex(std::ptrdiff_t index, std::size_t count);

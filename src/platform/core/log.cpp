@@ -85,6 +85,10 @@ void Log::Exception(const std::exception_ptr& error, std::string_view origin) {
     Write({LogLevel::Exception, ErrorText(error), std::string(origin)});
 }
 
+void Log::Exception(const std::exception& error, std::string_view origin) {
+    Write({LogLevel::Exception, ErrorText(error), std::string(origin)});
+}
+
 void Log::SetPrinting(bool printing) {
     std::scoped_lock lock(State().mutex);
     State().printing = printing;

@@ -38,6 +38,7 @@ void Error(std::string_view message);
 
 /// Logs an error that was caught, with its causes.
 void Exception(const std::exception_ptr& error, std::string_view origin = {});
+void Exception(const std::exception& error, std::string_view origin = {});
 
 /// Whether lines reach standard output. Listeners get them either way.
 void SetPrinting(bool printing);

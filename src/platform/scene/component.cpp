@@ -59,6 +59,8 @@ void Component::Teardown() {
 void Component::RunHook(void (Component::*hook)()) {
     try {
         (this->*hook)();
+    } catch (const std::exception& error) {
+        ReportHookError(*this, error);
     } catch (...) {
         ReportHookError(*this);
     }
@@ -99,8 +101,20 @@ std::size_t CreationHook::Levels() {
     return creating.empty() ? 0 : creating.back().levels;
 }
 
+namespace {
+
+std::string HookOrigin(const SceneItem& item) {
+    return item.Owner().Path() + ", " + item.GetType().Name();
+}
+
+}  // namespace
+
 void ReportHookError(const SceneItem& item) {
-    Core::Log::Exception(std::current_exception(), item.Owner().Path() + ", " + item.GetType().Name());
+    Core::Log::Exception(std::current_exception(), HookOrigin(item));
+}
+
+void ReportHookError(const SceneItem& item, const std::exception& error) {
+    Core::Log::Exception(error, HookOrigin(item));
 }
 
 }  // namespace Engine

@@ -106,5 +106,7 @@ public:
 
 /// Logs the exception being handled, with the path of the item's object. For engine code that calls into components.
 void ReportHookError(const SceneItem& item);
+/// The same for an error caught by type, which is cheaper: a hook's errors may come by the thousand.
+void ReportHookError(const SceneItem& item, const std::exception& error);
 
 }  // namespace Engine

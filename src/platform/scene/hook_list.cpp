@@ -22,6 +22,8 @@ void HookList::Run() {
         if (!behaviour) continue;
         try {
             Call(*behaviour);
+        } catch (const std::exception& error) {
+            ReportHookError(*behaviour, error);
         } catch (...) {
             ReportHookError(*behaviour);
         }

@@ -158,6 +158,28 @@ TEST_F(LoopTest, AHookThatThrowsIsLoggedWithItsPathAndTheFrameGoesOn) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre("The reference was never set (at /A, Tracer)"));
 }
 
+// Errors caught by type are read without throwing them again, and must read as the others do.
+TEST_F(LoopTest, AHookErrorIsLoggedWithItsCausesWhateverWasThrownAndWherever) {
+    const std::pair<std::function<void()>, const char*> throws[] = {
+        {[] { throw Core::InvalidOperationError("Outer", std::make_exception_ptr(Core::ArgumentError("Inner"))); },
+         "Outer ---> Inner (at /A, Tracer)"},
+        {[] { throw std::runtime_error("Plain"); }, "Plain (at /A, Tracer)"},
+        {[] { throw 7; }, "Unknown error (at /A, Tracer)"},
+    };
+    for (const auto& [act, logged] : throws) {
+        for (const char* hook : {"Frame", "Deactivate"}) {
+            SCOPED_TRACE(std::string(logged) + ", in " + hook);
+            const Ref<Tracer> faulty = Spawn<Tracer>("A");
+            faulty->actAt = hook;
+            faulty->act = act;
+            Step();
+            faulty->Owner().SetActive(false);
+            EXPECT_THAT(log.TakeErrors(), ElementsAre(logged));
+            DestroyNow(Ref<SceneObject>(faulty->Owner()));
+        }
+    }
+}
+
 TEST_F(LoopTest, NoTimeStepCanHangTheLoop) {
     Spawn<Tracer>("A");
     for (double seconds : {0.0, -1.0, std::nan(""), std::numeric_limits<double>::infinity()}) loop->Step(seconds);
