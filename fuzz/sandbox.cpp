@@ -22,8 +22,8 @@ constexpr int kLongSide = 128;
 constexpr double kFrameSeconds = 0.125;
 
 /// The most objects of a fuzzed world, a tenth of the game's: a scene that copies itself until the world is full
-/// reaches it within a couple of seconds in the fuzz build, well inside the time that the fuzzer allows a unit, and
-/// every scene that the game ships needs far fewer.
+/// reaches it within seconds in the fuzz build, inside the time that the fuzzer allows a unit, while the shipped arena,
+/// at about 4,100, still fits with room to spare.
 constexpr std::size_t kMostObjects = 10000;
 
 ProjectSettings FuzzedProject(const LoopSettings& settings) {
