@@ -70,7 +70,7 @@ float Bounce(float t) {
 
 float Elastic(float t) {
     constexpr float kPeriod = 0.3F;
-    constexpr float kAtRest = 2e-6F;
+    constexpr float kAtRest = 1e-6F;
     if (std::abs(t) < kAtRest) return 0;
     if (std::abs(t - 1) < kAtRest) return 1;
     return Expo(t) * std::cos((t - 1) * 2 * kPi / kPeriod);

@@ -13,10 +13,8 @@ std::string ErrorText(const std::exception_ptr& error) {
     if (!error) return {};
     try {
         std::rethrow_exception(error);
-    } catch (const Exception& known) {
-        return known.Inner() ? known.Message() + " ---> " + ErrorText(known.Inner()) : known.Message();
-    } catch (const std::exception& other) {
-        return other.what();
+    } catch (const std::exception& known) {
+        return ErrorText(known);
     } catch (...) {
         return "Unknown error";
     }

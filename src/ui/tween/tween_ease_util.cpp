@@ -53,12 +53,6 @@ constexpr Formula kFormulas[] = {
 };
 
 constexpr float kAtRest = 1e-6F;
-constexpr float kPeriod = 0.3F;
-
-/// The wave of the elastic kinds, a quarter period out of step with `v`.
-float Wave(float v) {
-    return std::sin((v - kPeriod / 4) * 2 * Engine::kPi / kPeriod);
-}
 
 }  // namespace
 
@@ -77,26 +71,9 @@ float Clerp(float from, float to, float delta) {
     return from + (turn < -180 ? turn + 360 : turn > 180 ? turn - 360 : turn) * delta;
 }
 
-float EaseInElastic(float from, float to, float delta) {
-    if (std::abs(delta) < kAtRest) return from;
-    if (std::abs(delta - 1) < kAtRest) return to;
-    const float v = delta - 1;
-    return from - (to - from) * std::exp2(10 * v) * Wave(v);
-}
-
-float EaseOutElastic(float from, float to, float delta) {
-    if (std::abs(delta) < kAtRest) return from;
-    if (std::abs(delta - 1) < kAtRest) return to;
-    return from + (to - from) * (std::exp2(-10 * delta) * Wave(delta) + 1);
-}
-
 float EaseInOutElastic(float from, float to, float delta) {
-    if (std::abs(delta) < kAtRest) return from;
-    if (std::abs(2 * delta - 2) < kAtRest) return to;
-    const float v = 2 * delta - 1;
-    const float half = (to - from) / 2;
-    if (2 * delta < 1) return from - half * std::exp2(10 * v) * Wave(v);
-    return from + half * (std::exp2(-10 * v) * Wave(v) + 2);
+    // The engine's curve rests at its start only while twice delta is within the threshold.
+    return std::abs(delta) < kAtRest ? from : Along<Engine::Ease::InOutElastic>(from, to, delta);
 }
 
 float EasingFromType(EaseType type, float from, float to, float delta) {
@@ -117,6 +94,7 @@ Engine::Vector3 Lerp(EaseType type, Engine::Vector3 from, Engine::Vector3 to, fl
 }
 
 float Punch(float amplitude, float delta) {
+    constexpr float kPeriod = 0.3F;
     if (std::abs(delta) < kAtRest || std::abs(delta - 1) < kAtRest) return 0;
     return amplitude * std::exp2(-10 * delta) * std::sin(delta * 2 * Engine::kPi / kPeriod);
 }

@@ -91,8 +91,8 @@ inline constexpr auto& EaseInOutBounce = Along<Engine::Ease::InOutBounce>;
 
 /// Exactly `from` where delta is within 1e-6 of 0, and exactly `to` where it is within 1e-6 of 1; InOut measures its
 /// end by twice delta, so it gives `to` only within 5e-7 of 1. Everywhere else they swing.
-float EaseInElastic(float from, float to, float delta);
-float EaseOutElastic(float from, float to, float delta);
+inline constexpr auto& EaseInElastic = Along<Engine::Ease::InElastic>;
+inline constexpr auto& EaseOutElastic = Along<Engine::Ease::OutElastic>;
 float EaseInOutElastic(float from, float to, float delta);
 
 /// The formula of that kind; Linear for an unknown one.
