@@ -163,7 +163,7 @@ void ProjectSettings::Describe(Core::TypeBuilder<ProjectSettings>& type) {
     type.Field("version", &ProjectSettings::version).Field("company", &ProjectSettings::company);
     type.Field("bootScene", &ProjectSettings::bootScene);
     type.Field("layers", &ProjectSettings::layers).Field("sortingLayers", &ProjectSettings::sortingLayers);
-    type.Field("mostObjects", &ProjectSettings::mostObjects);
+    type.Field("mostObjects", &ProjectSettings::mostObjects).Field("mostComponents", &ProjectSettings::mostComponents);
 }
 
 REGISTER_TYPE(ProjectSettings);

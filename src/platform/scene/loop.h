@@ -23,9 +23,12 @@ struct ProjectSettings {
     std::string bootScene;
     std::vector<std::string> layers;         ///< The name of each object layer from 0 on.
     std::vector<std::string> sortingLayers;  ///< From back to front.
-    /// The most objects that the world may hold, templates included: a clone that would take it past them is refused.
-    /// Far above what a scene needs, so that only one that copies itself without end meets it.
+    /// The most objects that the world may hold, templates and destroyed objects not yet freed included: whatever would
+    /// take it past them is refused. Far above what a scene needs, so that only one that makes objects without end
+    /// meets it.
     std::size_t mostObjects = 100000;
+    /// The most components that the world may hold, transforms included, counted as the objects are.
+    std::size_t mostComponents = 400000;
 
     static void Describe(Core::TypeBuilder<ProjectSettings>& type);
 };

@@ -31,6 +31,9 @@ public:
     /// The objects that it holds: dormant ones included, and those due to be destroyed at the end of the frame.
     std::size_t ObjectCount() const { return objects_.size(); }
 
+    /// How many creations the bounds on objects and components have refused: above zero, the world has been full.
+    std::size_t RefusedCreations() const { return refusedCreations_; }
+
     /// Keeps a destroyed item's memory until the end of the frame.
     void Bury(SceneObject& object);
     void Bury(std::unique_ptr<Component> component) { buried_.push_back(std::move(component)); }
@@ -87,6 +90,7 @@ private:
     std::vector<DelayedCall> calls_;
     std::function<void()> sceneChange_;
     int tearingDown_ = 0;
+    std::size_t refusedCreations_ = 0;
 };
 
 }  // namespace Engine
