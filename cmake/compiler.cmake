@@ -12,7 +12,9 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Each segment on pages of its own: otherwise mold 1.10 can start the range that turns read-only after relocation
+    # in the middle of a page, where a one-byte thread-local variable ends the one before, and the loader refuses it.
+    add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
 
 # Without contraction a seed replays the same round whichever instructions the processor has.
