@@ -84,13 +84,21 @@ std::shared_ptr<AsyncLoad> FinishOnRelease(const std::shared_ptr<AsyncLoad>& loa
             }};
 }
 
+/// A world being torn down loads nothing, so that teardown hooks cannot keep it alive.
+void CheckNotTearingDown(std::string_view name) {
+    if (World::Current().IsTearingDown())
+        World::RefuseTearingDown(fmt::format("The scene '{}' cannot be loaded", name));
+}
+
 }  // namespace
 
 void Scenes::Load(std::string_view name) {
-    World::Current().RequestSceneChange([name = std::string(name)] { LoadNow(name); });
+    CheckNotTearingDown(name);
+    World::Current().RequestSceneChange([name = std::string(name)] { ReadScene(name).Enter(); });
 }
 
 std::shared_ptr<AsyncLoad> Scenes::LoadAsync(std::string_view name) {
+    CheckNotTearingDown(name);
     auto load = std::make_shared<AsyncLoad>();
     AsyncLoad::Start([pending = FinishOnRelease(load), name = std::string(name)] {
         auto scene = std::make_shared<ReadScene>(name);
@@ -103,6 +111,16 @@ std::shared_ptr<AsyncLoad> Scenes::LoadAsync(std::string_view name) {
 }
 
 void Scenes::LoadNow(std::string_view name) {
+    // The load would destroy the objects whose hooks are running, and a creation hook that loads its own scene would
+    // load it again without end.
+    if (Loop::Current().IsStepping() || HookCall::Depth() > 0) {
+        throw Core::InvalidOperationError(
+            fmt::format("The scene '{}' cannot be loaded at once inside a frame or a hook: Scenes::Load changes to it "
+                        "at the end of "
+                        "the frame",
+                        name));
+    }
+    CheckNotTearingDown(name);
     ReadScene(name).Enter();
 }
 

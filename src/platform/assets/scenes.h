@@ -11,13 +11,14 @@
 /// A load destroys every object that is not kept across loads, but only once the new scene has been read without fault.
 namespace Engine::Scenes {
 
-/// Loads it at the end of this frame; the last request of a frame wins. A failure is logged.
+/// Loads it at the end of this frame; the last request of a frame wins. A failure is logged. Throws
+/// InvalidOperationError while the world is being torn down, as the two below do.
 void Load(std::string_view name);
 
 /// Reads it in the next frame and changes to it at the end of the one after.
 std::shared_ptr<AsyncLoad> LoadAsync(std::string_view name);
 
-/// Loads it inside the call, which must not come from within a frame. Throws AssetError.
+/// Loads it inside the call. Throws AssetError, and InvalidOperationError inside a frame or a hook, where Load serves.
 void LoadNow(std::string_view name);
 
 bool CanLoad(std::string_view name);

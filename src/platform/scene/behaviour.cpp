@@ -14,6 +14,7 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
         Core::Log::Error(fmt::format("A routine cannot start on {}, which is not active", Owner().Path()));
         return {};
     }
+    HookCall::CheckDepth([this] { return "StartRoutine on " + Owner().Path(); });
     return World::Current().Start(*this, std::move(routine));
 }
 

@@ -1,23 +1,29 @@
 #include "platform/scene/component.h"
 
+#include <fmt/core.h>
+
 #include "platform/core/log.h"
 #include "platform/scene/scene_object.h"
 
 namespace Engine {
 namespace {
 
-/// An object whose creation hook is running, and how many objects' creations nest there, its own included.
-struct Creating {
-    Ref<SceneObject> object;
-    std::size_t levels;
-};
-/// Innermost last.
-std::vector<Creating> creating;
+/// The objects whose creation hooks are running, innermost last: one entry for each level.
+std::vector<Ref<SceneObject>> creating;
+
+std::size_t hooksRunning = 0;
+
+std::string HookOrigin(const SceneItem& item) {
+    return item.Owner().Path() + ", " + item.GetType().Name();
+}
 
 }  // namespace
 
 void Component::SetEnabled(bool enabled) {
-    if (std::exchange(enabled_, enabled) != enabled && created_) Refresh();
+    if (enabled == enabled_) return;
+    if (created_) HookCall::CheckDepth([this] { return "SetEnabled on " + Owner().Path(); });
+    enabled_ = enabled;
+    if (created_) Refresh();
 }
 
 void Component::WatchTransform(bool watch) {
@@ -58,6 +64,7 @@ void Component::Teardown() {
 
 void Component::RunHook(void (Component::*hook)()) {
     try {
+        const HookCall call;
         (this->*hook)();
     } catch (const std::exception& error) {
         ReportHookError(*this, error);
@@ -76,14 +83,12 @@ REGISTER_TYPE(Component);
 
 void CallOnLoaded(Component& component) {
     const CreationHook creation(component.Owner());
+    const HookCall call;
     component.OnLoaded();
 }
 
 CreationHook::CreationHook(SceneObject& object) {
-    // A hook of the object that adds a component to it, whose creation hooks then run, is still one creation.
-    const std::size_t outer = creating.empty() ? 0 : creating.back().levels;
-    const bool same = !creating.empty() && creating.back().object.Get() == &object;
-    creating.push_back({object, same ? outer : outer + 1});
+    creating.emplace_back(object);
 }
 
 CreationHook::~CreationHook() {
@@ -92,22 +97,36 @@ CreationHook::~CreationHook() {
 
 Ref<SceneObject> CreationHook::HeldBy(const SceneObject& tree) {
     for (auto entry = creating.rbegin(); entry != creating.rend(); ++entry) {
-        if (entry->object && entry->object->GetTransform().IsWithin(tree.GetTransform())) return entry->object;
+        if (*entry && (*entry)->GetTransform().IsWithin(tree.GetTransform())) return *entry;
     }
     return {};
 }
 
 std::size_t CreationHook::Levels() {
-    return creating.empty() ? 0 : creating.back().levels;
+    return creating.size();
 }
 
-namespace {
-
-std::string HookOrigin(const SceneItem& item) {
-    return item.Owner().Path() + ", " + item.GetType().Name();
+void CreationHook::RefuseLevels(std::string_view what) {
+    throw Core::InvalidOperationError(
+        fmt::format("{}: objects being made nest at most {} deep", what, Limits::kDeepestCreation));
 }
 
-}  // namespace
+HookCall::HookCall() {
+    ++hooksRunning;
+}
+
+HookCall::~HookCall() {
+    --hooksRunning;
+}
+
+std::size_t HookCall::Depth() {
+    return hooksRunning;
+}
+
+void HookCall::RefuseDepth(std::string_view what) {
+    throw Core::InvalidOperationError(
+        fmt::format("{} is refused: hooks run inside one another at most {} deep", what, Limits::kDeepestHooks));
+}
 
 void ReportHookError(const SceneItem& item) {
     Core::Log::Exception(std::current_exception(), HookOrigin(item));

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/core/reflection.h"
+#include "platform/scene/limits.h"
 #include "platform/scene/scene_item.h"
 
 namespace Engine {
@@ -99,9 +102,39 @@ public:
     /// The innermost object being created that is `tree` or lies below it; unset when there is none.
     static Ref<SceneObject> HeldBy(const SceneObject& tree);
 
-    /// How many creations nest where this is asked: one for each object whose creation hook runs inside the creation
-    /// hook of another, however that object came to be created, by a clone, a load, a switch-on or an added component.
+    /// How many creations nest where this is asked: one for each creation hook that runs inside another's, however its
+    /// object came to be created (by a clone, a load, a switch-on or an added component), and whether the outer hook
+    /// is of another object or of the same one.
     static std::size_t Levels();
+
+    /// Throws InvalidOperationError, saying that `what()` is refused, where creations nest Limits::kDeepestCreation
+    /// deep. `what()` reads like "/Crate cannot be cloned".
+    template <class What>
+    static void CheckLevels(What what) {
+        if (Levels() >= Limits::kDeepestCreation) RefuseLevels(what());
+    }
+    [[noreturn]] static void RefuseLevels(std::string_view what);
+};
+
+/// Marks a hook as running for as long as it lives. For engine code that calls into components.
+class HookCall {
+public:
+    HookCall();
+    ~HookCall();
+    HookCall(const HookCall&) = delete;
+    HookCall& operator=(const HookCall&) = delete;
+
+    /// How many hooks are running, each inside the one before; zero outside them.
+    static std::size_t Depth();
+
+    /// Throws InvalidOperationError, saying that `what()` is refused, where hooks run Limits::kDeepestHooks deep.
+    /// Every call that runs hooks inside it checks this before it changes anything, so that hooks which set one another
+    /// off end in an error instead of running out of stack. `what()` reads like "SetActive on /Crate".
+    template <class What>
+    static void CheckDepth(What what) {
+        if (Depth() >= Limits::kDeepestHooks) RefuseDepth(what());
+    }
+    [[noreturn]] static void RefuseDepth(std::string_view what);
 };
 
 /// Logs the exception being handled, with the path of the item's object. For engine code that calls into components.

@@ -21,6 +21,7 @@ void HookList::Run() {
         Behaviour* behaviour = members_[i];
         if (!behaviour) continue;
         try {
+            const HookCall call;
             Call(*behaviour);
         } catch (const std::exception& error) {
             ReportHookError(*behaviour, error);

@@ -20,8 +20,10 @@ template <class F>
 void TellBehaviours(F hook) {
     for (const Ref<Behaviour>& found : FindComponents<Behaviour>()) {
         Behaviour* behaviour = found.Get();
+        if (!behaviour) continue;
         try {
-            if (behaviour) hook(*behaviour);
+            const HookCall call;
+            hook(*behaviour);
         } catch (...) {
             ReportHookError(*behaviour);
         }
@@ -51,7 +53,7 @@ Loop::Loop(LoopSettings settings, ProjectSettings project) : state_(std::make_un
 }
 
 Loop::~Loop() {
-    Quit();
+    QuitNow();
     Run(Stage::Release);
     state_->stages = {};
     while (!state_->releases.empty()) {
@@ -130,6 +132,20 @@ bool Loop::IsQuitRequested() const {
 }
 
 void Loop::Quit() {
+    if (state_->quitting) return;
+    if (state_->stepping || HookCall::Depth() > 0) {
+        throw Core::InvalidOperationError(
+            "Loop::Quit cannot be called inside a frame or a hook, whose objects it would free while they run: call "
+            "RequestQuit, and the loop quits once the frame is over");
+    }
+    QuitNow();
+}
+
+bool Loop::IsStepping() const {
+    return state_->stepping;
+}
+
+void Loop::QuitNow() {
     if (std::exchange(state_->quitting, true)) return;
     TellBehaviours([](Behaviour& behaviour) { behaviour.OnAppQuit(); });
     state_->world.ClearAll();

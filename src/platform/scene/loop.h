@@ -95,9 +95,13 @@ public:
     bool IsQuitRequested() const;
 
     /// Calls OnAppQuit, destroys every object, runs the Save stage and waits for pending tasks. Only the first call
-    /// does anything. Not for use inside a frame.
+    /// does anything. Throws InvalidOperationError inside a frame or a hook, whose objects it would free while they
+    /// run: there, RequestQuit asks whoever steps the loop to quit after the frame.
     void Quit();
     bool IsQuitting() const;
+
+    /// Whether a frame is running: inside Step.
+    bool IsStepping() const;
 
     const LoopSettings& Settings() const;
     const ProjectSettings& Project() const;
@@ -135,6 +139,7 @@ private:
 
     void OnEnd(void (*release)());
     void Run(Stage stage);
+    void QuitNow();
 
     std::unique_ptr<State> state_;
 };

@@ -51,7 +51,9 @@ void Destroy(const Ref<SceneItem>& item, float delay) {
 }
 
 void DestroyNow(const Ref<SceneItem>& item) {
-    if (item) World::Current().DestroyNow(*item);
+    if (!item) return;
+    HookCall::CheckDepth([&] { return "DestroyNow on " + item->Owner().Path(); });
+    World::Current().DestroyNow(*item);
 }
 
 }  // namespace Engine

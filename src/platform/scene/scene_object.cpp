@@ -1,11 +1,13 @@
 #include "platform/scene/scene_object.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include <fmt/core.h>
 
 #include "platform/core/log.h"
 #include "platform/scene/layers.h"
+#include "platform/scene/limits.h"
 #include "platform/scene/world.h"
 
 namespace Engine {
@@ -30,6 +32,8 @@ Ref<SceneObject> FindActive(const Transform& candidate, std::string_view path, b
 SceneObject::~SceneObject() = default;
 
 Ref<SceneObject> SceneObject::Create(std::string name, const Ref<Transform>& parent) {
+    CreationHook::CheckLevels([&] { return name + " cannot be made"; });
+    HookCall::CheckDepth([&] { return "Making " + name; });
     SceneObject& object = Make(std::move(name), parent.Get(), parent && parent->Owner().dormant_);
     object.RefreshActive();
     return object;
@@ -43,7 +47,14 @@ Ref<SceneObject> SceneObject::CreateHost(std::string name, int hiding) {
 }
 
 SceneObject& SceneObject::Make(std::string name, Transform* parent, bool dormant) {
-    SceneObject& object = World::Current().Adopt(std::unique_ptr<SceneObject>(new SceneObject));
+    World& world = World::Current();
+    if (world.IsTearingDown()) World::RefuseTearingDown(name + " cannot be made");
+    if (!world.HasRoom(1, 1)) world.RefuseRoom(1, "Making " + name);
+    if (parent && parent->Depth() >= Limits::kDeepestTree) {
+        throw Core::InvalidOperationError(fmt::format("{} cannot be made below {}: trees are at most {} objects deep",
+                                                      name, parent->Owner().Path(), Limits::kDeepestTree));
+    }
+    SceneObject& object = world.Adopt(std::unique_ptr<SceneObject>(new SceneObject));
     object.name_ = std::move(name);
     object.dormant_ = dormant;
     object.owner_ = &object;
@@ -56,8 +67,11 @@ SceneObject& SceneObject::Make(std::string name, Transform* parent, bool dormant
 }
 
 std::string SceneObject::Path() const {
-    const Transform* parent = transform_->parent_;
-    return (parent ? parent->Owner().Path() : "") + "/" + name_;
+    std::vector<const std::string*> names;
+    for (const Transform* step = transform_; step; step = step->parent_) names.push_back(&step->Owner().name_);
+    std::string path;
+    for (auto name = names.rbegin(); name != names.rend(); ++name) (path += '/') += **name;
+    return path;
 }
 
 void SceneObject::SetLayer(int layer) {
@@ -65,14 +79,19 @@ void SceneObject::SetLayer(int layer) {
         Core::Log::Error(fmt::format("{} cannot go on layer {}: layers run from 0 to 31", Path(), layer));
         return;
     }
-    if (std::exchange(layer_, layer) == layer) return;
+    if (layer == layer_) return;
+    HookCall::CheckDepth([this] { return "SetLayer on " + Path(); });
+    layer_ = layer;
     for (const Ref<Component>& component : GetComponents<Component>()) {
         if (component) component->RunHook(&Component::OnLayerChanged);
     }
 }
 
 void SceneObject::SetActive(bool active) {
-    if (std::exchange(switchedOn_, active) != active) RefreshActive();
+    if (active == switchedOn_) return;
+    HookCall::CheckDepth([this] { return "SetActive on " + Path(); });
+    switchedOn_ = active;
+    RefreshActive();
 }
 
 void SceneObject::RefreshActive() {
@@ -93,6 +112,8 @@ void SceneObject::KeepAcrossLoads() {
 }
 
 Ref<Component> SceneObject::AddComponent(const Core::Type& type) {
+    CreationHook::CheckLevels([&] { return fmt::format("{} cannot be given a {}", Path(), type.FullName()); });
+    HookCall::CheckDepth([&] { return fmt::format("Giving {} a {}", Path(), type.FullName()); });
     Component& component = Attach(type);
     Ref<Component> added = component;
     try {
@@ -107,10 +128,17 @@ Ref<Component> SceneObject::AddComponent(const Core::Type& type) {
 
 Component& SceneObject::Attach(const Core::Type& type) {
     if (transform_ && type == Core::TypeOf<Transform>()) throw Core::ArgumentError("An object has only one Transform");
+    World& world = World::Current();
+    if (transform_) {
+        if (world.IsTearingDown())
+            World::RefuseTearingDown(fmt::format("{} cannot be given a {}", Path(), type.FullName()));
+        if (!world.HasRoom(0, 1)) world.RefuseRoom(0, fmt::format("Giving {} a {}", Path(), type.FullName()));
+    }
     std::unique_ptr<Core::Object> made = type.CreateObject();
     if (!dynamic_cast<Component*>(made.get())) throw Core::ArgumentError(type.FullName() + " is not a component");
 
     Component& component = *components_.emplace_back(static_cast<Component*>(made.release()));
+    world.CountComponents(1);
     component.type_ = &type;
     component.owner_ = this;
     component.transform_ = transform_;
@@ -146,11 +174,26 @@ bool SceneObject::IsDemolished() const {
                                          [](const Transform* child) { return child->Owner().IsDemolished(); });
 }
 
-void SceneObject::Release() {
-    while (!IsDemolished()) Demolish();   // For those that a hook moved in behind the sweep.
-    if (!Ref<SceneObject>(this)) return;  // A hook destroyed an ancestor, which took this object along.
-    std::erase(transform_->Siblings(), transform_);
-    ReleaseTree();
+void SceneObject::ReleaseTogether(std::span<SceneObject* const> objects) {
+    // For those that a hook moved in behind the sweep.
+    for (SceneObject* object : objects) {
+        while (!object->IsDemolished()) object->Demolish();
+    }
+    // Each leaves its siblings in one pass over each list, so that a scene of many roots leaves in linear time.
+    std::vector<SceneObject*> leaving;
+    std::unordered_set<const Transform*> gone;
+    std::vector<std::vector<Transform*>*> lists;
+    for (SceneObject* object : objects) {
+        if (!Ref<SceneObject>(object)) continue;  // A hook destroyed an ancestor, which took this object along.
+        leaving.push_back(object);
+        gone.insert(object->transform_);
+        std::vector<Transform*>* siblings = &object->transform_->Siblings();
+        if (std::ranges::find(lists, siblings) == lists.end()) lists.push_back(siblings);
+    }
+    for (std::vector<Transform*>* siblings : lists) {
+        std::erase_if(*siblings, [&](const Transform* sibling) { return gone.contains(sibling); });
+    }
+    for (SceneObject* object : leaving) object->ReleaseTree();
 }
 
 void SceneObject::ReleaseTree() {
@@ -163,6 +206,7 @@ void SceneObject::ReleaseTree() {
 }
 
 bool SceneObject::Send(std::string_view name, std::span<const Core::Value> arguments) {
+    HookCall::CheckDepth([&] { return fmt::format("Sending {} to {}", name, Path()); });
     bool received = false;
     for (const Ref<Component>& receiver : GetComponents<Component>()) {
         Component* component = receiver.Get();
@@ -176,6 +220,7 @@ bool SceneObject::Send(std::string_view name, std::span<const Core::Value> argum
         if (!chosen) continue;
         received = true;
         try {
+            const HookCall call;
             chosen->Invoke(Core::Instance::Of(*component), arguments.first(chosen->Parameters().size()));
         } catch (...) {
             ReportHookError(*component);

@@ -100,7 +100,7 @@ private:
     // The second and third sweep of destruction: the OnTeardown hooks, then leaving the scene.
     void Demolish();
     bool IsDemolished() const;
-    void Release();
+    static void ReleaseTogether(std::span<SceneObject* const> objects);
     void ReleaseTree();
 
     std::string name_;

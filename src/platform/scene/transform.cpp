@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
+#include "platform/scene/limits.h"
 #include "platform/scene/world.h"
 
 namespace Engine {
@@ -55,17 +58,25 @@ void Transform::MarkStale() {
 }
 
 Transform& Transform::Root() {
-    return parent_ ? parent_->Root() : *this;
+    Transform* root = this;
+    while (root->parent_) root = root->parent_;
+    return *root;
 }
 
 void Transform::SetParent(const Ref<Transform>& parent, Keep keep) {
     Transform* target = parent.Get();
     if (target == parent_ || Owner().dying_) return;
+    HookCall::CheckDepth([this] { return "SetParent on " + Owner().Path(); });
     if (target && target->IsWithin(*this)) {
         throw Core::InvalidOperationError(Owner().Path() + " cannot become a child of " + target->Owner().Path());
     }
     if (Owner().IsDormant() || (target && target->Owner().IsDormant())) {
         throw Core::InvalidOperationError(Owner().Path() + " cannot move into or out of a template");
+    }
+    if (target && target->Depth() + Height() > Limits::kDeepestTree) {
+        throw Core::InvalidOperationError(
+            fmt::format("{} cannot become a child of {}: trees are at most {} objects deep", Owner().Path(),
+                        target->Owner().Path(), Limits::kDeepestTree));
     }
 
     const Vector3 position = Position();
@@ -98,8 +109,10 @@ std::vector<Transform*>& Transform::Siblings() const {
 void Transform::AnnounceMove(bool keptWorldPlacement) {
     for (const Ref<Component>& component : GetComponentsInChildren<Component>(Inactive::Include)) {
         Component* alive = component.Get();
+        if (!alive) continue;
         try {
-            if (alive) alive->OnHierarchyChanged(*this, keptWorldPlacement);
+            const HookCall call;
+            alive->OnHierarchyChanged(*this, keptWorldPlacement);
         } catch (...) {
             ReportHookError(*alive);
         }
@@ -107,7 +120,22 @@ void Transform::AnnounceMove(bool keptWorldPlacement) {
 }
 
 bool Transform::IsWithin(const Transform& ancestor) const {
-    return this == &ancestor || (parent_ && parent_->IsWithin(ancestor));
+    for (const Transform* step = this; step; step = step->parent_) {
+        if (step == &ancestor) return true;
+    }
+    return false;
+}
+
+std::size_t Transform::Depth() const {
+    std::size_t depth = 0;
+    for (const Transform* step = this; step; step = step->parent_) ++depth;
+    return depth;
+}
+
+std::size_t Transform::Height() const {
+    std::size_t below = 0;
+    for (const Transform* child : children_) below = std::max(below, child->Height());
+    return below + 1;
 }
 
 Transform& Transform::Child(int index) const {
@@ -134,6 +162,7 @@ void Transform::SetPlaceInParent(int index) {
     std::vector<Transform*>& siblings = Siblings();
     index = Clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     if (siblings[index] == this) return;
+    HookCall::CheckDepth([this] { return "SetPlaceInParent on " + Owner().Path(); });
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + index, this);
     AnnounceMove(true);

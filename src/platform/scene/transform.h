@@ -51,12 +51,17 @@ public:
     Ref<Transform> Parent() const { return parent_; }
     Transform& Root();
 
-    /// Becomes the last child of `parent`, or a root. Throws InvalidOperationError for its own descendant, and for a
-    /// move into or out of a template.
+    /// Becomes the last child of `parent`, or a root. Throws InvalidOperationError for its own descendant, for a move
+    /// into or out of a template, and for one that would make a tree deeper than Limits::kDeepestTree.
     void SetParent(const Ref<Transform>& parent, Keep keep = Keep::World);
 
     /// Whether it is `ancestor` or lies below it.
     bool IsWithin(const Transform& ancestor) const;
+
+    /// How many objects there are from its root down to it, both included; and how deep its own tree goes, itself
+    /// included. No tree is deeper than Limits::kDeepestTree.
+    std::size_t Depth() const;
+    std::size_t Height() const;
 
     int ChildCount() const { return static_cast<int>(children_.size()); }
 

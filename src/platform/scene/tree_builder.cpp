@@ -5,21 +5,13 @@
 
 #include <fmt/core.h>
 
-#include "platform/scene/loop.h"
+#include "platform/scene/limits.h"
 #include "platform/scene/member_copier.h"
 #include "platform/scene/world.h"
 
 namespace Engine {
 
 namespace {
-
-/// How deep the creations of objects may nest when a clone is asked for: an object whose creation hook runs inside the
-/// creation hook of another is a level deeper, whether it was cloned, loaded, switched on or given a component, and a
-/// tree that a scene load or code outside any hook creates is the first level. What could never end is refused at
-/// once; this ends the chains that go through ever new templates, such as a scene in which each object clones the next
-/// as it is created, or a hook that clones a template and then switches the copy on or adds a component to it, whose
-/// hooks do the same. Each level is a few dozen frames of the stack. The shipped game nests 3 deep.
-constexpr std::size_t kDeepestMaking = 8;
 
 /// A clone under way, with what it copies and the root of the copy.
 struct Making {
@@ -37,11 +29,16 @@ std::string PathOf(const Ref<SceneObject>& object) {
     return object ? object->Path() : "an object since destroyed";
 }
 
-std::size_t CountTree(const SceneObject& root) {
-    std::size_t count = 1;
+/// How many objects and components a tree holds.
+struct Size {
+    std::size_t objects = 0;
+    std::size_t components = 0;
+};
+void AddUp(const SceneObject& root, Size& size) {
+    ++size.objects;
+    size.components += root.GetComponents<Component>().size();
     const Transform& transform = root.GetTransform();
-    for (int i = 0; i < transform.ChildCount(); ++i) count += CountTree(transform.Child(i).Owner());
-    return count;
+    for (int i = 0; i < transform.ChildCount(); ++i) AddUp(transform.Child(i).Owner(), size);
 }
 
 /// Holds a level of `making` for as long as it lives.
@@ -53,13 +50,10 @@ public:
     MakingLevel& operator=(const MakingLevel&) = delete;
 };
 
-/// Refuses a clone of `source` that could never end, or that would take the world past its most objects.
-SceneObject& CheckClone(SceneObject& source) {
-    // A world being torn down makes nothing new, so that teardown hooks cannot keep it alive.
-    if (World::Current().IsTearingDown()) {
-        throw Core::InvalidOperationError(
-            fmt::format("{} cannot be cloned while the world is being torn down", source.Path()));
-    }
+/// Refuses a clone of `source` below `parent` that could never end, or that would take the world past its bounds.
+SceneObject& CheckClone(SceneObject& source, const Transform* parent) {
+    World& world = World::Current();
+    if (world.IsTearingDown()) World::RefuseTearingDown(source.Path() + " cannot be cloned");
     // The copy would hold the object whose hook asked for it, and that hook would ask again as the copy is created.
     if (const Ref<SceneObject> created = CreationHook::HeldBy(source)) {
         throw Core::InvalidOperationError(fmt::format(
@@ -75,24 +69,25 @@ SceneObject& CheckClone(SceneObject& source) {
                 source.Path(), PathOf(clone.copy), PathOf(clone.source)));
         }
     }
-    if (std::max(CreationHook::Levels(), making.size()) >= kDeepestMaking) {
-        throw Core::InvalidOperationError(
-            fmt::format("{} cannot be cloned: clones asked for while objects are being made nest at most {} deep",
-                        source.Path(), kDeepestMaking));
+    if (making.size() >= Limits::kDeepestCreation) CreationHook::RefuseLevels(source.Path() + " cannot be cloned");
+    CreationHook::CheckLevels([&] { return source.Path() + " cannot be cloned"; });
+    HookCall::CheckDepth([&] { return "Cloning " + source.Path(); });
+    if (parent && parent->Depth() + source.GetTransform().Height() > Limits::kDeepestTree) {
+        throw Core::InvalidOperationError(fmt::format("{} cannot be cloned below {}: trees are at most {} objects deep",
+                                                      source.Path(), parent->Owner().Path(), Limits::kDeepestTree));
     }
-    const std::size_t most = Loop::Current().Project().mostObjects;
-    if (World::Current().ObjectCount() + CountTree(source) > most) {
-        throw Core::InvalidOperationError(
-            fmt::format("Cloning {} would take the world past {} objects, its most (mostObjects in project.yaml)",
-                        source.Path(), most));
-    }
+    Size size;
+    AddUp(source, size);
+    if (!world.HasRoom(size.objects, size.components)) world.RefuseRoom(size.objects, "Cloning " + source.Path());
     return source;
 }
 
 }  // namespace
 
 TreeBuilder::~TreeBuilder() {
-    for (const Ref<SceneObject>& root : roots_) DestroyNow(root);
+    for (const Ref<SceneObject>& root : roots_) {
+        if (root) World::Current().DestroyNow(*root);
+    }
 }
 
 SceneObject& TreeBuilder::AddObject(std::string name, SceneObject* parent) {
@@ -170,7 +165,7 @@ std::string CopyName(const std::string& original) {
 template <class Place>
 Ref<SceneItem> CloneAndPlace(const Ref<SceneItem>& original, const Ref<Transform>& parent, Place place) {
     if (!original) throw Core::ArgumentNullError("There is nothing to clone");
-    const MakingLevel level(CheckClone(original->Owner()));
+    const MakingLevel level(CheckClone(original->Owner(), parent.Get()));
     TreeBuilder builder;
     Ref<SceneItem> copy = builder.AddCopy(*original, nullptr);
     making.back().copy = copy->Owner();

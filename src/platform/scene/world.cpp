@@ -1,7 +1,10 @@
 #include "platform/scene/world.h"
 
+#include <fmt/core.h>
+
 #include "platform/core/log.h"
 #include "platform/scene/clock.h"
+#include "platform/scene/loop.h"
 #include "platform/scene/time.h"
 
 namespace Engine {
@@ -57,6 +60,29 @@ SceneObject& World::Adopt(std::unique_ptr<SceneObject> object) {
 
 void World::Bury(SceneObject& object) {
     buried_.push_back(std::move(objects_.extract(&object).mapped()));
+    ++buriedObjects_;
+}
+
+bool World::HasRoom(std::size_t objects, std::size_t components) const {
+    const ProjectSettings& project = Loop::Current().Project();
+    return ObjectCount() + objects <= project.mostObjects && components_ + components <= project.mostComponents;
+}
+
+void World::RefuseRoom(std::size_t objects, std::string_view what) {
+    const ProjectSettings& project = Loop::Current().Project();
+    ++refusedCreations_;
+    if (ObjectCount() + objects > project.mostObjects) {
+        throw Core::InvalidOperationError(
+            fmt::format("{} would take the world past {} objects, its most (mostObjects in project.yaml)", what,
+                        project.mostObjects));
+    }
+    throw Core::InvalidOperationError(
+        fmt::format("{} would take the world past {} components, its most (mostComponents in project.yaml)", what,
+                    project.mostComponents));
+}
+
+void World::RefuseTearingDown(std::string_view what) {
+    throw Core::InvalidOperationError(fmt::format("{} while the world is being torn down", what));
 }
 
 void World::DestroyNow(SceneItem& item) {
@@ -78,7 +104,7 @@ void World::DestroyTogether(const std::vector<Ref<SceneObject>>& objects) {
     }
     RefreshActive(dying);
     for (SceneObject* object : dying) object->Demolish();
-    for (SceneObject* object : dying) object->Release();
+    SceneObject::ReleaseTogether(dying);
 }
 
 void World::ClearScene() {
@@ -111,6 +137,7 @@ RoutineHandle World::Start(Behaviour& owner, Routine routine) {
     std::erase_if(owner.routines_, [](const RoutineHandle& earlier) { return !earlier.IsRunning(); });
     owner.routines_.push_back(handle);
     routines_.push_back(run);
+    const HookCall step;
     run->Resume();
     return handle;
 }
@@ -141,6 +168,7 @@ void World::RunDueCalls() {
             call.target = nullptr;
         }
         try {
+            const HookCall hook;
             call.method->Invoke(Core::Instance::Of(*target));
         } catch (...) {
             ReportHookError(*target);
@@ -175,6 +203,12 @@ void World::FreeBuried() {
     while (!buried_.empty()) {
         const std::unique_ptr<SceneItem> item = std::move(buried_.back());
         buried_.pop_back();
+        if (const auto* object = dynamic_cast<const SceneObject*>(item.get())) {
+            --buriedObjects_;
+            components_ -= object->components_.size();
+        } else {
+            --components_;
+        }
     }
 }
 

@@ -3,7 +3,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -28,8 +30,19 @@ public:
     std::vector<Transform*>& Roots(bool dormant = false) { return dormant ? dormantRoots_ : roots_; }
     SceneObject& Adopt(std::unique_ptr<SceneObject> object);
 
-    /// The objects that it holds: dormant ones included, and those due to be destroyed at the end of the frame.
-    std::size_t ObjectCount() const { return objects_.size(); }
+    /// The objects that it holds: dormant ones included, and those destroyed whose memory waits for the end of the
+    /// frame. So are the components, transforms included.
+    std::size_t ObjectCount() const { return objects_.size() + buriedObjects_; }
+    std::size_t ComponentCount() const { return components_; }
+
+    /// Whether `objects` more objects with `components` more components fit within ProjectSettings::mostObjects and
+    /// mostComponents. When they do not, RefuseRoom throws InvalidOperationError, saying that `what` is refused, and
+    /// counts a refused creation. `what` reads like "Cloning /Crate".
+    bool HasRoom(std::size_t objects, std::size_t components) const;
+    [[noreturn]] void RefuseRoom(std::size_t objects, std::string_view what);
+
+    /// Counts a component attached, or freed.
+    void CountComponents(std::ptrdiff_t change) { components_ += change; }
 
     /// How many creations the bounds on objects and components have refused: above zero, the world has been full.
     std::size_t RefusedCreations() const { return refusedCreations_; }
@@ -46,6 +59,10 @@ public:
     void ClearScene();
     void ClearAll();
     bool IsTearingDown() const { return tearingDown_ > 0; }
+
+    /// While the world is being torn down it makes nothing new, so that teardown hooks cannot keep it alive: this
+    /// throws InvalidOperationError, saying that `what` is refused. `what` reads like "/Crate cannot be cloned".
+    [[noreturn]] static void RefuseTearingDown(std::string_view what);
 
     /// Brings objects in line with their switches. All are switched before the first hook runs.
     void RefreshActive(std::span<SceneObject* const> objects);
@@ -90,6 +107,8 @@ private:
     std::vector<DelayedCall> calls_;
     std::function<void()> sceneChange_;
     int tearingDown_ = 0;
+    std::size_t buriedObjects_ = 0;
+    std::size_t components_ = 0;
     std::size_t refusedCreations_ = 0;
 };
 

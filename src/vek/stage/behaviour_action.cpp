@@ -12,6 +12,8 @@ void BehaviourAction::OnBegin() {
 
 void BehaviourAction::OnActivate() {
     if (type == StartType::WhenEnabled) StartOnSelf();
+    // A world being torn down makes no objects, so the host that carries a late action must be there beforehand.
+    if ((type == StartType::WhenDisabled || type == StartType::WhenDestroyed) && delay > 0) SingleRoutine::Ins();
 }
 
 void BehaviourAction::OnDeactivate() {

@@ -47,9 +47,9 @@ TEST_F(PoolTest, ATemplateThatSpawnsItselfAsItIsCreatedStopsEightDeep) {
     Sprig::sprout = original;
     const ObjectRef first = pool->Spawn(original);
     EXPECT_EQ(Testing::TreeDepth(first->GetTransform()), 8);
-    EXPECT_THAT(log.TakeErrors(),
-                testing::ElementsAre(testing::HasSubstr(
-                    "/Coin cannot be cloned: clones asked for while objects are being made nest at most 8 deep")));
+    EXPECT_THAT(
+        log.TakeErrors(),
+        testing::ElementsAre(testing::HasSubstr("/Coin cannot be cloned: objects being made nest at most 8 deep")));
 }
 
 TEST_F(PoolTest, InstancesDestroyedElsewhereAreDropped) {

@@ -1,6 +1,9 @@
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
+#include "platform/assets/asset.h"
 #include "platform/assets/resources.h"
+#include "platform/assets/scenes.h"
 #include "platform/scene/world.h"
 #include "support/engine_test.h"
 
@@ -200,7 +203,7 @@ TEST_F(CloneTest, AChainOfEverNewTemplatesNestsAsDeepWhetherLoadedOrCloned) {
         for (int i = 2; i <= 8; ++i) path += fmt::format("/C{}(Clone)", i);
         return path;
     };
-    const char* refusal = "/C9 cannot be cloned: clones asked for while objects are being made nest at most 8 deep";
+    const char* refusal = "/C9 cannot be cloned: objects being made nest at most 8 deep";
 
     LoadSceneText("objects: [{template: Chain/C1}]");
     EXPECT_EQ(FindObject(deepest("C1"))->GetTransform().ChildCount(), 0);
@@ -263,8 +266,62 @@ TEST_F(CloneTest, CreationsNestAtMostEightDeepHoweverTheCopyIsBroughtToLife) {
         // The root and seven copies, each below the one before.
         EXPECT_EQ(Testing::TreeDepth(FindObject("/Root")->GetTransform()), 8);
         EXPECT_THAT(log.TakeErrors(),
-                    ElementsAre(HasSubstr("/Sprout cannot be cloned: clones asked for while objects are being made "
-                                          "nest at most 8 deep")));
+                    ElementsAre(HasSubstr("/Sprout cannot be cloned: objects being made nest at most 8 deep")));
+    }
+}
+
+/// Makes something in one of its hooks, in the way that the test sets; so does whatever it makes that has a Maker.
+struct Maker : Behaviour {
+    enum class Way {
+        CreateWithMaker,
+        GiveItsObjectAMaker,
+        LoadItsScene,
+        CloneItself,
+        CloneItselfBelow,
+        CloneAndDestroy
+    };
+    static inline Way way = Way::CreateWithMaker;
+    static inline std::string hook = "OnCreate";
+
+    void Make(std::string_view at) {
+        if (at != hook) return;
+        const Ref<SceneObject> self = Owner();
+        switch (way) {
+            case Way::CreateWithMaker: SceneObject::Create("Made")->AddComponent<Maker>(); return;
+            case Way::GiveItsObjectAMaker: self->AddComponent<Maker>(); return;
+            case Way::LoadItsScene: Scenes::LoadNow(Scenes::CurrentName()); return;
+            case Way::CloneItself: Clone(self); return;
+            case Way::CloneItselfBelow: Clone(self, GetTransform()); return;
+            case Way::CloneAndDestroy: Clone(self), DestroyNow(self); return;
+        }
+    }
+    void OnCreate() override { Make("OnCreate"); }
+    void OnBegin() override { Make("OnBegin"); }
+    void OnFrame() override { Make("OnFrame"); }
+
+    static void Describe(Core::TypeBuilder<Maker>& type) { type.Name("CloneTest.Maker").Base<Behaviour>(); }
+};
+REGISTER_TYPE(Maker);
+
+// Whatever a creation hook makes, in whatever way, its hooks are a level deeper, the same object's included; the
+// eighth level makes nothing more. A load at once is refused in any hook, since it would load again as it is created.
+TEST_F(CloneTest, EveryWayOfMakingObjectsFromACreationHookStopsEightDeep) {
+    struct Case {
+        Maker::Way way;
+        std::size_t makers;
+        const char* error;
+    };
+    const Case cases[] = {
+        {Maker::Way::CreateWithMaker, 8, "Made cannot be made: objects being made nest at most 8 deep"},
+        {Maker::Way::GiveItsObjectAMaker, 8, "/Root cannot be given a "},
+        {Maker::Way::LoadItsScene, 1, "The scene 'Test' cannot be loaded at once inside a frame or a hook"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.way));
+        Maker::way = test.way;
+        LoadSceneText("objects: [{name: Root, components: [CloneTest.Maker]}]");
+        EXPECT_EQ(FindComponents<Maker>().size(), test.makers);
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(test.error)));
     }
 }
 
@@ -276,11 +333,25 @@ struct Offshoot : Behaviour {
 };
 REGISTER_TYPE(Offshoot);
 
-/// Clones its own object six times in one of its hooks.
+/// Makes something in one of its hooks, in the way that the test sets: six clones of its own object, two objects
+/// with a Mourner each, a Mourner more on its object, or a load of the next scene.
 struct Mourner : Behaviour {
+    enum class Way { Clone, Create, Give, Load };
+    static inline Way way = Way::Clone;
+
     void Mourn(std::string_view at) {
         if (hook != at) return;
-        for (int i = 0; i < 6; ++i) Clone(Ref<SceneObject>(Owner()));
+        const Ref<SceneObject> self = Owner();
+        switch (way) {
+            case Way::Clone:
+                for (int i = 0; i < 6; ++i) Clone(self);
+                return;
+            case Way::Create:
+                for (int i = 0; i < 2; ++i) SceneObject::Create("Mourning")->AddComponent<Mourner>()->hook = hook;
+                return;
+            case Way::Give: self->AddComponent<Mourner>()->hook = hook; return;
+            case Way::Load: Scenes::Load("Test"); return;
+        }
     }
     void OnDeactivate() override { Mourn("OnDeactivate"); }
     void OnTeardown() override { Mourn("OnTeardown"); }
@@ -293,24 +364,34 @@ struct Mourner : Behaviour {
 };
 REGISTER_TYPE(Mourner);
 
-// Teardown hooks that copied their objects would keep a dying world alive, each copy's teardown making more.
-TEST_F(CloneTest, AWorldBeingTornDownRefusesEveryCloneWhileOneObjectDestroyedMayStillCloneItself) {
-    for (const char* hook : {"OnDeactivate", "OnTeardown"}) {
-        for (const char* teardown : {"a scene change", "a restart of the loop"}) {
-            SCOPED_TRACE(std::string(hook) + ", " + teardown);
-            LoadSceneText(
-                fmt::format("objects: [{{name: Mourner, components: [{{CloneTest.Mourner: {{hook: {}}}}}]}}]", hook));
-            if (std::string_view(teardown) == "a scene change") {
-                LoadSceneText("objects: []");
-            } else {
-                RestartLoop();
+// Teardown hooks that made objects would keep a dying world alive, each new object's teardown making more.
+TEST_F(CloneTest, AWorldBeingTornDownMakesNothingWhileOneObjectDestroyedMayStillCloneItself) {
+    const std::pair<Mourner::Way, const char*> ways[] = {
+        {Mourner::Way::Clone, "/Mourner cannot be cloned while the world is being torn down"},
+        {Mourner::Way::Create, "Mourning cannot be made while the world is being torn down"},
+        {Mourner::Way::Give, "/Mourner cannot be given a CloneTest.Mourner while the world is being torn down"},
+        {Mourner::Way::Load, "The scene 'Test' cannot be loaded while the world is being torn down"},
+    };
+    for (const auto& [way, error] : ways) {
+        Mourner::way = way;
+        for (const char* hook : {"OnDeactivate", "OnTeardown"}) {
+            for (const char* teardown : {"a scene change", "a restart of the loop"}) {
+                SCOPED_TRACE(fmt::format("{}, {}, {}", error, hook, teardown));
+                LoadSceneText(fmt::format(
+                    "objects: [{{name: Mourner, components: [{{CloneTest.Mourner: {{hook: {}}}}}]}}]", hook));
+                if (std::string_view(teardown) == "a scene change") {
+                    LoadSceneText("objects: []");
+                } else {
+                    RestartLoop();
+                }
+                Step();
+                EXPECT_THAT(FindComponents<Mourner>(), IsEmpty());
+                EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(error)));
             }
-            EXPECT_THAT(FindComponents<Mourner>(), IsEmpty());
-            EXPECT_THAT(log.TakeErrors(),
-                        ElementsAre(HasSubstr("/Mourner cannot be cloned while the world is being torn down")));
         }
     }
     // An object destroyed in a living world is no teardown: its hook may clone it.
+    Mourner::way = Mourner::Way::Clone;
     LoadSceneText("objects: [{name: Mourner, components: [{CloneTest.Mourner: {hook: OnTeardown}}]}]");
     DestroyNow(FindObject("/Mourner"));
     EXPECT_EQ(FindComponents<Mourner>().size(), 6U);
@@ -318,18 +399,163 @@ TEST_F(CloneTest, AWorldBeingTornDownRefusesEveryCloneWhileOneObjectDestroyedMay
     EXPECT_THAT(log.TakeErrors(), testing::Each(HasSubstr("cannot be cloned while the world is being torn down")));
 }
 
+/// A line of objects named A, `depth` deep with the one at the bottom, as an object of a file.
+std::string LineOfObjects(int depth, const std::string& bottom) {
+    std::string text;
+    for (int i = 1; i < depth; ++i) text += "{name: A, children: [";
+    text += bottom;
+    for (int i = 1; i < depth; ++i) text += "]}";
+    return text;
+}
+
+// However a tree grows deeper, it stops at its depth; and every walk over a tree that deep works in every build.
+TEST_F(CloneTest, TreesStopAtAThousandObjectsDeepHoweverTheyGrow) {
+    Maker::way = Maker::Way::CloneItselfBelow;
+    Maker::hook = "OnBegin";
+    LoadSceneText("objects: [{name: Root, components: [CloneTest.Maker]}]");
+    Step();
+    const Ref<SceneObject> root = FindObject("/Root");
+    EXPECT_EQ(Testing::TreeDepth(root->GetTransform()), 1000);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(") cannot be cloned below /Root/Root(Clone)/")));
+    Transform* deepest = &root->GetTransform();
+    while (deepest->ChildCount() > 0) deepest = &deepest->Child(0);
+    EXPECT_EQ(deepest->Depth(), 1000U);
+    EXPECT_EQ(deepest->Owner().Path().size(), 5 + 999 * 12);
+
+    // Each file nests only a few dozen objects deep, but a line of templates, each at the bottom of the one before,
+    // does not.
+    for (int i = 1; i <= 25; ++i) {
+        WriteAsset(fmt::format("Deep/Line{}.yaml", i),
+                   "object: " + LineOfObjects(50, i < 25 ? fmt::format("{{template: Deep/Line{}}}", i + 1) : "{}"));
+    }
+    const Ref<SceneObject> pair = SceneObject::Create("Pair");
+    SceneObject::Create("Low", pair->GetTransform());
+    const Ref<Transform> onTheLast = *deepest;
+    const Ref<Transform> aboveTheLast = deepest->Parent();
+    const std::pair<std::function<void()>, const char*> ways[] = {
+        {[&] { SceneObject::Create("Leaf", onTheLast); }, "Leaf cannot be made below /Root/Root(Clone)/"},
+        {[&] { Clone(pair, aboveTheLast); }, "/Pair cannot be cloned below /Root/Root(Clone)/"},
+        {[&] { pair->GetTransform().SetParent(aboveTheLast); }, "/Pair cannot become a child of /Root/Root(Clone)/"},
+        {[&] { LoadSceneText("objects: [{template: Deep/Line1}]"); }, "A cannot be made below /A/A/A/"},
+    };
+    for (const auto& [grow, error] : ways) {
+        EXPECT_THAT(grow, testing::ThrowsMessage<std::exception>(
+                              testing::AllOf(HasSubstr(error), HasSubstr("trees are at most 1000 objects deep"))));
+    }
+    EXPECT_EQ(pair->GetTransform().Depth(), 1U);
+
+    // The walks that go down the whole tree: a copy, a switch off and on, and a scene change.
+    Maker::hook.clear();
+    EXPECT_EQ(Testing::TreeDepth(Clone(root)->GetTransform()), 1000);
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_TRUE(onTheLast->Owner().IsActive());
+    LoadSceneText("objects: []");
+    EXPECT_FALSE(onTheLast);
+}
+
 struct WorldBoundTest : Testing::EngineTest {
     static constexpr std::size_t kMost = 20;
 
     WorldBoundTest() { Bound(kMost); }
 
-    void Bound(std::size_t most) {
-        WriteAsset("project.yaml", fmt::format("mostObjects: {}", most));
+    void Bound(std::size_t most, std::size_t mostComponents = ProjectSettings().mostComponents) {
+        WriteAsset("project.yaml", fmt::format("mostObjects: {}\nmostComponents: {}", most, mostComponents));
         RestartLoop();
     }
 
     static std::size_t Objects() { return World::Current().ObjectCount(); }
+    static std::size_t Components() { return World::Current().ComponentCount(); }
 };
+
+// Every object counts from its making until its memory is freed at the end of the frame, however it was made.
+TEST_F(WorldBoundTest, EveryObjectCountsFromItsMakingUntilItIsFreedHoweverItWasMade) {
+    struct Case {
+        Maker::Way way;
+        const char* hook;
+        const char* error;
+    };
+    const Case cases[] = {
+        {Maker::Way::CreateWithMaker, "OnFrame", "Making Made would take the world past 20 objects"},
+        {Maker::Way::CloneAndDestroy, "OnBegin", "Cloning /Root(Clone) would take the world past 20 objects"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.error);
+        Maker::way = test.way;
+        Maker::hook = test.hook;
+        // A scene is read before the one before it goes, so a full world must be emptied first.
+        LoadSceneText("objects: []");
+        Step();
+        LoadSceneText("objects: [{name: Root, components: [CloneTest.Maker]}]");
+        Step(6);
+        EXPECT_LE(Objects(), kMost);
+        const std::vector<std::string> errors = log.TakeErrors();
+        EXPECT_FALSE(errors.empty());
+        EXPECT_THAT(errors, testing::Each(HasSubstr(test.error)));
+    }
+
+    Maker::hook.clear();
+    LoadSceneText("objects: []");
+    Step();
+    LoadSceneText("objects: [{name: Root}]");
+    const std::string crowd =
+        fmt::format("objects: [{}]", fmt::join(std::vector<std::string>(kMost + 1, "{name: Crowd}"), ", "));
+    EXPECT_THAT([&] { LoadSceneText(crowd); }, testing::ThrowsMessage<AssetError>(HasSubstr(
+                                                   "Test.yaml:1: Making Object would take the world past 20 objects")));
+    EXPECT_TRUE(FindObject("/Root"));
+
+    LoadSceneText("objects: []");
+    while (Objects() < kMost) SceneObject::Create("Filler");
+    const auto oneMore = [] { SceneObject::Create("One more"); };
+    const auto refused = testing::ThrowsMessage<Core::InvalidOperationError>(
+        HasSubstr("Making One more would take the world past 20 objects, its most (mostObjects in project.yaml)"));
+    EXPECT_THAT(oneMore, refused);
+    DestroyNow(FindObject("Filler"));
+    EXPECT_THAT(oneMore, refused);
+    Step();
+    EXPECT_NO_THROW(oneMore());
+}
+
+// Twenty behaviours that each copy their object, all twenty with it, every frame.
+TEST_F(WorldBoundTest, ComponentsCountTowardABoundOfTheirOwn) {
+    Bound(1000, 100);
+    Maker::way = Maker::Way::CloneItself;
+    Maker::hook = "OnFrame";
+    LoadSceneText(fmt::format("objects: [{{name: Root, components: [{}]}}]",
+                              fmt::join(std::vector<std::string>(20, "CloneTest.Maker"), ", ")));
+    Step(3);
+    EXPECT_LE(Components(), 100U);
+    EXPECT_GT(Components(), 100U - 21);
+    const std::vector<std::string> errors = log.TakeErrors();
+    EXPECT_FALSE(errors.empty());
+    EXPECT_THAT(errors, testing::Each(HasSubstr("Cloning /Root")));
+    EXPECT_THAT(errors, testing::Each(HasSubstr(
+                            "would take the world past 100 components, its most (mostComponents in project.yaml)")));
+    Maker::hook.clear();
+    const Ref<SceneObject> root = FindObject("/Root");
+    while (Components() < 100) root->AddComponent<Maker>();
+    EXPECT_THAT([&] { root->AddComponent<Maker>(); },
+                testing::ThrowsMessage<Core::InvalidOperationError>(
+                    HasSubstr("Giving /Root a CloneTest.Maker would take the world past 100 components")));
+}
+
+// The worst that a scene can do at the defaults: a thousand behaviours on one object, each of which copies the object
+// every frame, would make 1,001,000 components in the first frame and a thousand times more in the next.
+TEST_F(WorldBoundTest, AtTheDefaultsAWorldHoldsAtMostAHundredThousandObjectsAndFourHundredThousandComponents) {
+    WriteAsset("project.yaml", "{}");
+    RestartLoop();
+    EXPECT_EQ(loop->Project().mostObjects, 100000U);
+    EXPECT_EQ(loop->Project().mostComponents, 400000U);
+    Maker::way = Maker::Way::CloneItself;
+    Maker::hook = "OnFrame";
+    LoadSceneText(fmt::format("objects: [{{name: Root, components: [&maker CloneTest.Maker, {}]}}]",
+                              fmt::join(std::vector<std::string>(999, "*maker"), ", ")));
+    Step();
+    EXPECT_LE(Objects(), 100000U);
+    EXPECT_LE(Components(), 400000U);
+    EXPECT_GT(Components(), 400000U - 1001);
+    EXPECT_THAT(log.TakeErrors(), testing::Each(HasSubstr("would take the world past 400000 components")));
+}
 
 // A copy of a copy is named as the copy is, so that a line of generations keeps names of the original's length.
 TEST_F(WorldBoundTest, ALineOfCopiesOfCopiesEndsAtTheBoundWithShortNames) {

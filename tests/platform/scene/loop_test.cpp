@@ -180,6 +180,56 @@ TEST_F(LoopTest, AHookErrorIsLoggedWithItsCausesWhateverWasThrownAndWherever) {
     }
 }
 
+// Either would free or replace the objects whose hooks are running; Quit from a creation hook freed the very object.
+TEST_F(LoopTest, AQuitOrALoadAtOnceInsideAFrameOrAHookIsRefusedAndTheLoopGoesOn) {
+    WriteAsset("Scenes/Next.yaml", "objects: [{name: Next}]");
+    const std::pair<std::function<void()>, const char*> calls[] = {
+        {[this] { loop->Quit(); },
+         "Loop::Quit cannot be called inside a frame or a hook, whose objects it would free "
+         "while they run: call RequestQuit"},
+        {[] { Scenes::LoadNow("Next"); },
+         "The scene 'Next' cannot be loaded at once inside a frame or a hook: Scenes::Load changes to it"},
+    };
+    for (const auto& [call, error] : calls) {
+        for (const char* hook : {"Create", "Frame", "Teardown"}) {
+            SCOPED_TRACE(std::string(error) + ", in " + hook);
+            const Ref<SceneObject> object = SceneObject::Create("A");
+            object->SetActive(false);
+            const Ref<Tracer> tracer = object->AddComponent<Tracer>();
+            tracer->actAt = hook;
+            tracer->act = call;
+            object->SetActive(true);
+            Step();
+            DestroyNow(object);
+            EXPECT_FALSE(loop->IsQuitting());
+            EXPECT_FALSE(FindObject("Next"));
+            EXPECT_THAT(Take(), testing::HasSubstr("A.Teardown"));
+            EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(error)));
+        }
+    }
+    loop->Quit();
+    EXPECT_TRUE(loop->IsQuitting());
+}
+
+/// Switches its object off as it becomes active, and on again as it stops being so.
+struct Flipper : Behaviour {
+    void OnActivate() override { Owner().SetActive(false); }
+    void OnDeactivate() override { Owner().SetActive(true); }
+};
+
+// Hooks that call one another through the engine would recurse until the stack ran out.
+TEST_F(LoopTest, HooksThatSetOffEachOtherStopSixtyFourDeepAndTheFrameGoesOn) {
+    const Ref<Flipper> flipper = Spawn<Flipper>("Flipper");
+    Spawn<Tracer>("B");
+    Step();
+    EXPECT_THAT(Take(), testing::EndsWith("B.Begin B.Fixed B.Frame B.Late"));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("SetActive on /Flipper is refused: hooks run inside one another at most 64 deep (at "
+                            "/Flipper, Flipper)"));
+    EXPECT_EQ(flipper->IsActive(), flipper->Owner().IsActive());
+    DestroyNow(flipper);
+}
+
 TEST_F(LoopTest, NoTimeStepCanHangTheLoop) {
     Spawn<Tracer>("A");
     for (double seconds : {0.0, -1.0, std::nan(""), std::numeric_limits<double>::infinity()}) loop->Step(seconds);

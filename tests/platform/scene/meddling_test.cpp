@@ -28,20 +28,22 @@ public:
             case 4: return meddler ? meddler->SetEnabled(Draw(2) == 0) : void();
             case 5: return one->SetParent(other->IsWithin(*one) ? nullptr : other);
             case 6: return one->SetParent({});
-            case 7: return void(all.size() < 30 && CloneUnlessCircular(one, other));
-            case 8: return void(one->Owner().AddComponent<Meddler>());
-            default: return void(SceneObject::Create("Child", one)->AddComponent<Meddler>());
+            case 7: return all.size() < 30 ? Refusable([&] { Clone(one, other); }) : void();
+            case 8: return Refusable([&] { one->Owner().AddComponent<Meddler>(); });
+            default: return Refusable([&] { SceneObject::Create("Child", one)->AddComponent<Meddler>(); });
         }
     }
 
-    /// A clone, which is refused when a hook asks for a copy of an object that is being created or made, or of the
-    /// tree around it.
-    static bool CloneUnlessCircular(const Ref<Transform>& original, const Ref<Transform>& parent) {
+    /// Makes something, which is refused when a hook asks for a copy of an object that is being created or made, or of
+    /// the tree around it; where creations nest too deep; or while the world is being torn down.
+    template <class F>
+    static void Refusable(F make) {
         try {
-            return static_cast<bool>(Clone(original, parent));
+            make();
         } catch (const Core::InvalidOperationError& refusal) {
-            EXPECT_THAT(refusal.what(), testing::HasSubstr(" cannot be cloned while "));
-            return false;
+            EXPECT_THAT(refusal.what(), testing::AnyOf(testing::HasSubstr(" cannot be cloned while "),
+                                                       testing::HasSubstr(" nest at most 8 deep"),
+                                                       testing::HasSubstr(" while the world is being torn down")));
         }
     }
 
