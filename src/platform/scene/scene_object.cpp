@@ -1,7 +1,6 @@
 #include "platform/scene/scene_object.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include <fmt/core.h>
 
@@ -181,17 +180,16 @@ void SceneObject::ReleaseTogether(std::span<SceneObject* const> objects) {
     }
     // Each leaves its siblings in one pass over each list, so that a scene of many roots leaves in linear time.
     std::vector<SceneObject*> leaving;
-    std::unordered_set<const Transform*> gone;
     std::vector<std::vector<Transform*>*> lists;
     for (SceneObject* object : objects) {
         if (!Ref<SceneObject>(object)) continue;  // A hook destroyed an ancestor, which took this object along.
         leaving.push_back(object);
-        gone.insert(object->transform_);
+        object->leaving_ = true;
         std::vector<Transform*>* siblings = &object->transform_->Siblings();
         if (std::ranges::find(lists, siblings) == lists.end()) lists.push_back(siblings);
     }
     for (std::vector<Transform*>* siblings : lists) {
-        std::erase_if(*siblings, [&](const Transform* sibling) { return gone.contains(sibling); });
+        std::erase_if(*siblings, [](const Transform* sibling) { return sibling->Owner().leaving_; });
     }
     for (SceneObject* object : leaving) object->ReleaseTree();
 }

@@ -112,6 +112,7 @@ private:
     bool dormant_ = false;
     bool kept_ = false;
     bool dying_ = false;
+    bool leaving_ = false;                                ///< Set as it leaves its siblings.
     std::vector<std::unique_ptr<Component>> components_;  ///< The transform comes first.
     std::vector<Ref<Behaviour>> behaviours_;
     int behaviourWalks_ = 0;  ///< While above zero, `behaviours_` only grows.
