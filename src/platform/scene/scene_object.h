@@ -29,7 +29,10 @@ class SceneObject final : public SceneItem {
 public:
     ~SceneObject() override;
 
-    /// A new, active object at the origin of `parent`, or of the world. Needs a running Loop.
+    /// A new, active object at the origin of `parent`, or of the world. Needs a running Loop. Throws
+    /// InvalidOperationError while the world is being torn down, where it would take the world past
+    /// ProjectSettings::mostObjects or mostComponents, below a parent Limits::kDeepestTree deep, and where creations
+    /// or hooks nest as deep as Limits allows.
     static Ref<SceneObject> Create(std::string name = "New Object", const Ref<Transform>& parent = {});
 
     /// A new root object for a manager to live on: it survives scene loads, and has those flags of Hide.
@@ -62,7 +65,9 @@ public:
     /// Makes the whole tree that it is in now survive scene loads.
     void KeepAcrossLoads();
 
-    /// On an active object, OnCreate and OnActivate run inside the call.
+    /// On an active object, OnCreate and OnActivate run inside the call. Throws InvalidOperationError while the world
+    /// is being torn down, where it would take the world past ProjectSettings::mostComponents, and where creations or
+    /// hooks nest as deep as Limits allows.
     template <class T>
     Ref<T> AddComponent() {
         return AddComponent(Core::TypeOf<T>()).template As<T>();
@@ -124,8 +129,9 @@ private:
 /// InvalidOperationError, before anything is copied: while the world is being torn down; for a clone that could never
 /// end: of an object whose creation hook is running (see Component::OnLoaded), or of a tree that holds one; asked for
 /// by a hook of a clone under way, of a tree that is or holds that clone's copy or original; or asked for where
-/// creations nest 8 deep (see CreationHook::Levels). Also for a clone that would take the world past
-/// ProjectSettings::mostObjects, which alone bounds how much a clone, and the clones made by its hooks, may copy.
+/// creations or hooks nest as deep as Limits allows (see CreationHook::Levels). Also for a clone that would make a tree
+/// deeper than Limits::kDeepestTree, or take the world past ProjectSettings::mostObjects or mostComponents, which alone
+/// bound how much a clone, and the clones made by its hooks, may copy.
 Ref<SceneItem> CloneItem(const Ref<SceneItem>& original, const Ref<Transform>& parent);
 
 /// The same, placed in world space before its first hook runs.
