@@ -8,6 +8,7 @@
 #include "platform/assets/scenes.h"
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
+#include "platform/scene/world.h"
 
 namespace Fuzz {
 namespace {
@@ -26,15 +27,21 @@ constexpr double kFrameSeconds = 0.125;
 /// at about 4,100, still fits with room to spare.
 constexpr std::size_t kMostObjects = 10000;
 
+/// The most components of a fuzzed world, a tenth of the game's as well: one object may carry a thousand, so that its
+/// copies would hold ten million before the bound on objects stopped them, while the shipped arena needs about 12,700.
+constexpr std::size_t kMostComponents = 40000;
+
 ProjectSettings FuzzedProject(const LoopSettings& settings) {
     ProjectSettings project = ReadProjectSettings(settings.assetFolders);
     project.mostObjects = std::min(project.mostObjects, kMostObjects);
+    project.mostComponents = std::min(project.mostComponents, kMostComponents);
     return project;
 }
 
 }  // namespace
 
-Sandbox::Sandbox() : loop_(Settings(), FuzzedProject(Settings())) {
+Sandbox::Sandbox() {
+    RestartLoop();
     Screen::SetSize(kLongSide, kShortSide);
 }
 
@@ -46,9 +53,23 @@ void Sandbox::WriteAsset(const std::string& path, Core::ByteView content) const 
     folder_.Write(path, std::string(Core::AsText(content)));
 }
 
+bool Sandbox::Step() {
+    loop_->Step(kFrameSeconds);
+    return !IsFull();
+}
+
+bool Sandbox::IsFull() {
+    return World::Current().RefusedCreations() > 0;
+}
+
+void Sandbox::RestartLoop() {
+    loop_.reset();
+    const LoopSettings settings = Settings();
+    loop_ = std::make_unique<Engine::Loop>(settings, FuzzedProject(settings));
+}
+
 void Sandbox::PlayScene(const std::string& name) {
-    if (!Accepts<AssetError>([&] { Scenes::LoadNow(name); })) return;
-    loop_.Step(kFrameSeconds);
+    if (!Accepts<AssetError>([&] { Scenes::LoadNow(name); }) || IsFull() || !Step()) return;
 
     const Vector2 middle = Screen::Size() / 2;
     const Vector2 aside = middle + Vector2(20, 20);
@@ -63,10 +84,10 @@ void Sandbox::PlayScene(const std::string& name) {
     };
     for (const InputEvent& event : events) {
         Input::Post(event);
-        loop_.Step(kFrameSeconds);
+        if (!Step()) return;
     }
     Screen::SetSize(kShortSide, kLongSide);
-    loop_.Step(kFrameSeconds);
+    Step();
 }
 
 }  // namespace Fuzz
