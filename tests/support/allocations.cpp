@@ -1,11 +1,26 @@
 #include "support/allocations.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <new>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace {
 
 thread_local std::size_t allocations = 0;
+
+/// The kernel's VmPeak, the most address space that the process has ever held.
+std::size_t PeakOfAddressSpace() {
+    std::ifstream status("/proc/self/status");
+    constexpr std::string_view kKey = "VmPeak:";
+    constexpr std::size_t kKibibyte = 1024;
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(kKey)) return std::stoull(line.substr(kKey.size())) * kKibibyte;  // "VmPeak:  123 kB"
+    }
+    throw std::runtime_error("The kernel does not report the peak of address space");
+}
 
 }  // namespace
 
@@ -15,6 +30,12 @@ AllocationCounter::AllocationCounter() : before_(allocations) {}
 
 std::size_t AllocationCounter::Count() const {
     return allocations - before_;
+}
+
+ReservedPeak::ReservedPeak() : before_(PeakOfAddressSpace()) {}
+
+std::size_t ReservedPeak::Growth() const {
+    return PeakOfAddressSpace() - before_;
 }
 
 }  // namespace Testing

@@ -9,6 +9,7 @@
 #include <stb_image_write.h>
 
 #include "platform/assets/importer.h"
+#include "platform/render/picture_claims.h"
 
 namespace Engine {
 namespace {
@@ -67,6 +68,7 @@ std::shared_ptr<Texture> Texture::Decode(Core::ByteView file) {
     if (stbi_info_from_memory(file.data(), size, &width, &height, &channels) && std::max(width, height) > kMaxSize) {
         throw Core::FormatError(fmt::format("The picture is too large: {}x{}", width, height));
     }
+    CheckPictureClaims(file);
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> rows(
         stbi_load_from_memory(file.data(), size, &width, &height, &channels, kChannels), stbi_image_free);
     if (!rows) throw Core::FormatError("The picture is damaged");

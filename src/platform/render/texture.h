@@ -24,7 +24,8 @@ public:
     /// Throws ArgumentRangeError for a side below 1 or above kMaxSize.
     Texture(int width, int height, ByteColor fill = {});
 
-    /// From the bytes of a PNG or JPEG file. Throws FormatError for anything else.
+    /// From the bytes of a PNG or JPEG file. Throws FormatError for anything else, and for a file that is damaged or
+    /// whose bytes cannot back what it declares (see CheckPictureClaims).
     static std::shared_ptr<Texture> Decode(Core::ByteView file);
 
     /// Decode, with the settings of a picture among the assets.
