@@ -185,9 +185,10 @@ void SceneObject::ReleaseTogether(std::span<SceneObject* const> objects) {
         if (!Ref<SceneObject>(object)) continue;  // A hook destroyed an ancestor, which took this object along.
         leaving.push_back(object);
         object->leaving_ = true;
-        std::vector<Transform*>* siblings = &object->transform_->Siblings();
-        if (std::ranges::find(lists, siblings) == lists.end()) lists.push_back(siblings);
+        lists.push_back(&object->transform_->Siblings());
     }
+    std::ranges::sort(lists);
+    lists.erase(std::ranges::unique(lists).begin(), lists.end());
     for (std::vector<Transform*>* siblings : lists) {
         std::erase_if(*siblings, [](const Transform* sibling) { return sibling->Owner().leaving_; });
     }
