@@ -1,8 +1,11 @@
 #include "platform/scene/hook_list.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 void HookList::Join(Behaviour& behaviour) {
+    if (gaps_ > members_.size() / 2) CloseGaps();
     PlaceOf(behaviour) = static_cast<int>(members_.size());
     members_.push_back(&behaviour);
 }
@@ -11,14 +14,16 @@ void HookList::Leave(Behaviour& behaviour) {
     const int place = std::exchange(PlaceOf(behaviour), -1);
     if (place < 0) return;
     members_[place] = nullptr;
-    hasGaps_ = true;
+    ++gaps_;
 }
 
 void HookList::Run() {
     CloseGaps();
-    const std::size_t count = members_.size();
-    for (std::size_t i = 0; i < (hook_ == FrameHook::Begin ? members_.size() : count); ++i) {
-        Behaviour* behaviour = members_[i];
+    running_ = true;
+    next_ = 0;
+    end_ = members_.size();
+    while (next_ < (hook_ == FrameHook::Begin ? members_.size() : end_)) {
+        Behaviour* behaviour = members_[next_++];
         if (!behaviour) continue;
         try {
             const HookCall call;
@@ -29,6 +34,7 @@ void HookList::Run() {
             ReportHookError(*behaviour);
         }
     }
+    running_ = false;
 }
 
 void HookList::Call(Behaviour& behaviour) {
@@ -45,7 +51,16 @@ void HookList::Call(Behaviour& behaviour) {
 }
 
 void HookList::CloseGaps() {
-    if (!std::exchange(hasGaps_, false)) return;
+    if (std::exchange(gaps_, 0) == 0) return;
+    if (running_) {
+        // Those before the next place have had their turn, and those past the end wait for the next run.
+        const auto before = [&](std::size_t place) {
+            return static_cast<std::size_t>(std::count_if(members_.begin(), members_.begin() + place,
+                                                          [](const Behaviour* member) { return member; }));
+        };
+        next_ = before(next_);
+        end_ = before(end_);
+    }
     std::erase(members_, nullptr);
     for (std::size_t i = 0; i < members_.size(); ++i) PlaceOf(*members_[i]) = static_cast<int>(i);
 }

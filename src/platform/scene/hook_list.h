@@ -14,7 +14,9 @@ public:
     void Join(Behaviour& behaviour);
     void Leave(Behaviour& behaviour);
 
-    /// Calls the hook on each. Who joins meanwhile waits for the next run, except for OnBegin.
+    /// Calls the hook on each. Who joins meanwhile waits for the next run, except for OnBegin. The list closes its gaps
+    /// as they come to outnumber its members, even while it runs, so that behaviours which leave and join over and
+    /// over within a frame do not make it grow.
     void Run();
 
 private:
@@ -24,7 +26,11 @@ private:
 
     FrameHook hook_;
     std::vector<Behaviour*> members_;  ///< Null where one has left.
-    bool hasGaps_ = false;
+    std::size_t gaps_ = 0;
+    // While it runs: the place of the next member to call, and the end of those that it calls.
+    bool running_ = false;
+    std::size_t next_ = 0;
+    std::size_t end_ = 0;
 };
 
 }  // namespace Engine

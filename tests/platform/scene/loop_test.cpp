@@ -3,6 +3,7 @@
 #include "platform/assets/scenes.h"
 #include "platform/core/dispatcher.h"
 #include "platform/scene/time.h"
+#include "support/allocations.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -228,6 +229,41 @@ TEST_F(LoopTest, HooksThatSetOffEachOtherStopSixtyFourDeepAndTheFrameGoesOn) {
                             "/Flipper, Flipper)"));
     EXPECT_EQ(flipper->IsActive(), flipper->Owner().IsActive());
     DestroyNow(flipper);
+}
+
+/// Counts its first frames and its frames, and does nothing else.
+struct Ticker : Behaviour {
+    void OnBegin() override { ++begins; }
+    void OnFixedStep() override {}
+    void OnFrame() override { ++frames; }
+    void OnLateFrame() override {}
+
+    int begins = 0;
+    int frames = 0;
+};
+
+/// Switches the object of its ticker off and on, over and over, as its first frame begins.
+struct Switcher : Behaviour {
+    void OnBegin() override {
+        for (int i = 0; i < 300000; ++i) ticker->Owner().SetActive(i % 2 == 1);
+    }
+
+    Ref<Ticker> ticker;
+};
+
+// Each switch off leaves a gap in the lists of the hooks that the behaviour overrides, and each switch on joins them
+// again at the end: the lists must not grow by one for each, also not the list of first frames, which is running.
+TEST_F(LoopTest, AnObjectSwitchedOffAndOnOverAndOverWithinAFrameKeepsTheListsOfHooksShort) {
+    const Ref<Switcher> switcher = Spawn<Switcher>("Switcher");
+    switcher->ticker = Spawn<Ticker>("Ticker");
+    const Testing::ReservedPeak peak;
+    Step();
+    const std::size_t growth = peak.Growth();
+    EXPECT_LT(growth, std::size_t{1} << 20);
+    EXPECT_EQ(switcher->ticker->begins, 1);
+    EXPECT_EQ(switcher->ticker->frames, 1);
+    Step();
+    EXPECT_EQ(switcher->ticker->frames, 2);
 }
 
 TEST_F(LoopTest, NoTimeStepCanHangTheLoop) {
