@@ -63,6 +63,12 @@ constexpr std::size_t kMostParts = 4;    ///< Of one object word.
 constexpr std::size_t kMostLetters = 4;  ///< Of one part.
 constexpr int kFrames = 4;               ///< Played after each load.
 
+/// The bounds of a fuzzed world, far below the scene target's: a program makes its objects itself and loads no arena,
+/// and the work of hooks that switch an object carrying every component of the world, from each of those components,
+/// grows as the square of their count.
+constexpr std::size_t kWorldObjects = 500;
+constexpr std::size_t kWorldComponents = 2000;
+
 constexpr std::string_view kScene = "Fuzzed";
 constexpr std::string_view kAside = "Aside";
 
@@ -454,7 +460,7 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
 void Fuzz::Run(Core::ByteView input) {
     latest = other = {};
     const std::string scene = ReadInput(Core::AsText(input));
-    Sandbox sandbox;
+    Sandbox sandbox(kWorldObjects, kWorldComponents);
     sandbox.WriteAsset(fmt::format("Scenes/{}.yaml", kScene), Core::ToBytes(scene));
     sandbox.WriteAsset(fmt::format("Scenes/{}.yaml", kAside), Core::ToBytes("objects: [{name: Aside}]\n"));
     for (std::size_t behaviour = 0; behaviour < kBehaviourCount; ++behaviour) {

@@ -22,25 +22,10 @@ constexpr int kLongSide = 128;
 /// Long, so that few frames reach what happens a second into a scene.
 constexpr double kFrameSeconds = 0.125;
 
-/// The most objects of a fuzzed world, a tenth of the game's: a scene that copies itself until the world is full
-/// reaches it within seconds in the fuzz build, inside the time that the fuzzer allows a unit, while the shipped arena,
-/// at about 4,100, still fits with room to spare.
-constexpr std::size_t kMostObjects = 10000;
-
-/// The most components of a fuzzed world, a tenth of the game's as well: one object may carry a thousand, so that its
-/// copies would hold ten million before the bound on objects stopped them, while the shipped arena needs about 12,700.
-constexpr std::size_t kMostComponents = 40000;
-
-ProjectSettings FuzzedProject(const LoopSettings& settings) {
-    ProjectSettings project = ReadProjectSettings(settings.assetFolders);
-    project.mostObjects = std::min(project.mostObjects, kMostObjects);
-    project.mostComponents = std::min(project.mostComponents, kMostComponents);
-    return project;
-}
-
 }  // namespace
 
-Sandbox::Sandbox() {
+Sandbox::Sandbox(std::size_t mostObjects, std::size_t mostComponents)
+    : mostObjects_(mostObjects), mostComponents_(mostComponents) {
     RestartLoop();
     Screen::SetSize(kLongSide, kShortSide);
 }
@@ -65,7 +50,10 @@ bool Sandbox::IsFull() {
 void Sandbox::RestartLoop() {
     loop_.reset();
     const LoopSettings settings = Settings();
-    loop_ = std::make_unique<Engine::Loop>(settings, FuzzedProject(settings));
+    ProjectSettings project = ReadProjectSettings(settings.assetFolders);
+    project.mostObjects = std::min(project.mostObjects, mostObjects_);
+    project.mostComponents = std::min(project.mostComponents, mostComponents_);
+    loop_ = std::make_unique<Engine::Loop>(settings, std::move(project));
 }
 
 void Sandbox::PlayScene(const std::string& name) {

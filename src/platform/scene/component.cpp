@@ -12,6 +12,8 @@ namespace {
 std::vector<Ref<SceneObject>> creating;
 
 std::size_t hooksRunning = 0;
+/// Set once hooks have run as deep as they may, until the outermost returns.
+bool hooksOverflowed = false;
 
 std::string HookOrigin(const SceneItem& item) {
     return item.Owner().Path() + ", " + item.GetType().Name();
@@ -116,16 +118,22 @@ HookCall::HookCall() {
 }
 
 HookCall::~HookCall() {
-    --hooksRunning;
+    if (--hooksRunning == 0) hooksOverflowed = false;
 }
 
 std::size_t HookCall::Depth() {
     return hooksRunning;
 }
 
+bool HookCall::IsOverflowing() {
+    return hooksOverflowed;
+}
+
 void HookCall::RefuseDepth(std::string_view what) {
+    hooksOverflowed = true;
     throw Core::InvalidOperationError(
-        fmt::format("{} is refused: hooks run inside one another at most {} deep", what, Limits::kDeepestHooks));
+        fmt::format("{} is refused: hooks run inside one another at most {} deep, and then none more until they return",
+                    what, Limits::kDeepestHooks));
 }
 
 void ReportHookError(const SceneItem& item) {

@@ -127,13 +127,15 @@ public:
     /// How many hooks are running, each inside the one before; zero outside them.
     static std::size_t Depth();
 
-    /// Throws InvalidOperationError, saying that `what()` is refused, where hooks run Limits::kDeepestHooks deep.
-    /// Every call that runs hooks inside it checks this before it changes anything, so that hooks which set one another
-    /// off end in an error instead of running out of stack. `what()` reads like "SetActive on /Crate".
+    /// Throws InvalidOperationError, saying that `what()` is refused, where hooks run Limits::kDeepestHooks deep, and
+    /// from then on inside hooks until the outermost returns. Every call that runs hooks inside it checks this before
+    /// it changes anything, so that hooks which set one another off end in an error instead of running out of stack,
+    /// and those that set off several each end as soon. `what()` reads like "SetActive on /Crate".
     template <class What>
     static void CheckDepth(What what) {
-        if (Depth() >= Limits::kDeepestHooks) RefuseDepth(what());
+        if (Depth() >= Limits::kDeepestHooks || (IsOverflowing() && Depth() > 0)) RefuseDepth(what());
     }
+    static bool IsOverflowing();
     [[noreturn]] static void RefuseDepth(std::string_view what);
 };
 

@@ -212,23 +212,36 @@ TEST_F(LoopTest, AQuitOrALoadAtOnceInsideAFrameOrAHookIsRefusedAndTheLoopGoesOn)
     EXPECT_TRUE(loop->IsQuitting());
 }
 
-/// Switches its object off as it becomes active, and on again as it stops being so.
+/// Switches its object off as it becomes active, and on again, once or twice, as it stops being so.
 struct Flipper : Behaviour {
     void OnActivate() override { Owner().SetActive(false); }
-    void OnDeactivate() override { Owner().SetActive(true); }
+    void OnDeactivate() override {
+        for (int i = 0; i < times; ++i) Owner().SetActive(true);
+    }
+
+    static inline int times = 1;
 };
 
-// Hooks that call one another through the engine would recurse until the stack ran out.
+// Hooks that call one another through the engine would recurse until the stack ran out; with two calls each, they
+// would make four billion before the bound on depth alone stopped them.
 TEST_F(LoopTest, HooksThatSetOffEachOtherStopSixtyFourDeepAndTheFrameGoesOn) {
-    const Ref<Flipper> flipper = Spawn<Flipper>("Flipper");
-    Spawn<Tracer>("B");
-    Step();
-    EXPECT_THAT(Take(), testing::EndsWith("B.Begin B.Fixed B.Frame B.Late"));
-    EXPECT_THAT(log.TakeErrors(),
-                ElementsAre("SetActive on /Flipper is refused: hooks run inside one another at most 64 deep (at "
-                            "/Flipper, Flipper)"));
-    EXPECT_EQ(flipper->IsActive(), flipper->Owner().IsActive());
-    DestroyNow(flipper);
+    const char* refusal =
+        "SetActive on /Flipper is refused: hooks run inside one another at most 64 deep, and then none more until "
+        "they return (at /Flipper, Flipper)";
+    for (const int times : {1, 2}) {
+        SCOPED_TRACE(times);
+        Flipper::times = times;
+        const Ref<Flipper> flipper = Spawn<Flipper>("Flipper");
+        Spawn<Tracer>("B");
+        Step();
+        EXPECT_THAT(Take(), testing::EndsWith("B.Begin B.Fixed B.Frame B.Late"));
+        const std::vector<std::string> errors = log.TakeErrors();
+        EXPECT_EQ(errors.size(), times == 1 ? 1U : 32U);
+        EXPECT_THAT(errors, testing::Each(std::string(refusal)));
+        EXPECT_EQ(flipper->IsActive(), flipper->Owner().IsActive());
+        DestroyNow(flipper);
+        DestroyNow(FindObject("B"));
+    }
 }
 
 /// Counts its first frames and its frames, and does nothing else.
