@@ -66,8 +66,8 @@ constexpr int kFrames = 4;               ///< Played after each load.
 /// The bounds of a fuzzed world, far below the scene target's: a program makes its objects itself and loads no arena,
 /// and the work of hooks that switch an object carrying every component of the world, from each of those components,
 /// grows as the square of their count.
-constexpr std::size_t kWorldObjects = 500;
-constexpr std::size_t kWorldComponents = 2000;
+constexpr std::size_t kWorldObjects = 250;
+constexpr std::size_t kWorldComponents = 1000;
 
 constexpr std::string_view kScene = "Fuzzed";
 constexpr std::string_view kAside = "Aside";
@@ -235,6 +235,9 @@ private:
         latest = self;
         const Ref<Transform> target = other;
         for (Call call : Program::CallsOf(program, hook)) {
+            // Once a bound has refused a creation, every further call of a frame in which thousands of hooks may still
+            // run would be refused too, each a thrown error, and the input would not end in time.
+            if (Fuzz::Sandbox::IsFull()) return;
             Fuzz::Accepts<Core::Exception>([&] { Make(call, target); });
         }
     }
