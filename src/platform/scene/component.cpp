@@ -10,6 +10,8 @@ namespace {
 
 /// The objects whose creation hooks are running, innermost last: one entry for each level.
 std::vector<Ref<SceneObject>> creating;
+/// Set once creations have nested as deep as they may, until the outermost returns.
+bool creatingOverflowed = false;
 
 std::size_t hooksRunning = 0;
 /// Set once hooks have run as deep as they may, until the outermost returns.
@@ -95,6 +97,7 @@ CreationHook::CreationHook(SceneObject& object) {
 
 CreationHook::~CreationHook() {
     creating.pop_back();
+    if (creating.empty()) creatingOverflowed = false;
 }
 
 Ref<SceneObject> CreationHook::HeldBy(const SceneObject& tree) {
@@ -108,9 +111,15 @@ std::size_t CreationHook::Levels() {
     return creating.size();
 }
 
+bool CreationHook::IsOverflowing() {
+    return creatingOverflowed;
+}
+
 void CreationHook::RefuseLevels(std::string_view what) {
+    creatingOverflowed = true;
     throw Core::InvalidOperationError(
-        fmt::format("{}: objects being made nest at most {} deep", what, Limits::kDeepestCreation));
+        fmt::format("{}: objects being made nest at most {} deep, and then no more are made until they are", what,
+                    Limits::kDeepestCreation));
 }
 
 HookCall::HookCall() {

@@ -108,11 +108,13 @@ public:
     static std::size_t Levels();
 
     /// Throws InvalidOperationError, saying that `what()` is refused, where creations nest Limits::kDeepestCreation
-    /// deep. `what()` reads like "/Crate cannot be cloned".
+    /// deep, and from then on inside creation hooks until the outermost returns, so that hooks which each make several
+    /// objects end as soon as one chain does. `what()` reads like "/Crate cannot be cloned".
     template <class What>
     static void CheckLevels(What what) {
-        if (Levels() >= Limits::kDeepestCreation) RefuseLevels(what());
+        if (Levels() >= Limits::kDeepestCreation || (IsOverflowing() && Levels() > 0)) RefuseLevels(what());
     }
+    static bool IsOverflowing();
     [[noreturn]] static void RefuseLevels(std::string_view what);
 };
 

@@ -274,6 +274,7 @@ TEST_F(CloneTest, CreationsNestAtMostEightDeepHoweverTheCopyIsBroughtToLife) {
 struct Maker : Behaviour {
     enum class Way {
         CreateWithMaker,
+        CreateTwoWithMakers,
         GiveItsObjectAMaker,
         LoadItsScene,
         CloneItself,
@@ -288,6 +289,9 @@ struct Maker : Behaviour {
         const Ref<SceneObject> self = Owner();
         switch (way) {
             case Way::CreateWithMaker: SceneObject::Create("Made")->AddComponent<Maker>(); return;
+            case Way::CreateTwoWithMakers:
+                for (int i = 0; i < 2; ++i) SceneObject::Create("Made")->AddComponent<Maker>();
+                return;
             case Way::GiveItsObjectAMaker: self->AddComponent<Maker>(); return;
             case Way::LoadItsScene: Scenes::LoadNow(Scenes::CurrentName()); return;
             case Way::CloneItself: Clone(self); return;
@@ -304,24 +308,30 @@ struct Maker : Behaviour {
 REGISTER_TYPE(Maker);
 
 // Whatever a creation hook makes, in whatever way, its hooks are a level deeper, the same object's included; the
-// eighth level makes nothing more. A load at once is refused in any hook, since it would load again as it is created.
+// eighth level makes nothing more, and nor does any level until the first returns, so that hooks which each make two
+// end with one line instead of a tree of 255. A load at once is refused in any hook, since it would load again as it is
+// created.
 TEST_F(CloneTest, EveryWayOfMakingObjectsFromACreationHookStopsEightDeep) {
     struct Case {
         Maker::Way way;
         std::size_t makers;
+        std::size_t errors;
         const char* error;
     };
     const Case cases[] = {
-        {Maker::Way::CreateWithMaker, 8, "Made cannot be made: objects being made nest at most 8 deep"},
-        {Maker::Way::GiveItsObjectAMaker, 8, "/Root cannot be given a "},
-        {Maker::Way::LoadItsScene, 1, "The scene 'Test' cannot be loaded at once inside a frame or a hook"},
+        {Maker::Way::CreateWithMaker, 8, 1, "Made cannot be made: objects being made nest at most 8 deep"},
+        {Maker::Way::CreateTwoWithMakers, 8, 8, "Made cannot be made: objects being made nest at most 8 deep"},
+        {Maker::Way::GiveItsObjectAMaker, 8, 1, "/Root cannot be given a "},
+        {Maker::Way::LoadItsScene, 1, 1, "The scene 'Test' cannot be loaded at once inside a frame or a hook"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(static_cast<int>(test.way));
         Maker::way = test.way;
         LoadSceneText("objects: [{name: Root, components: [CloneTest.Maker]}]");
         EXPECT_EQ(FindComponents<Maker>().size(), test.makers);
-        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(test.error)));
+        const std::vector<std::string> errors = log.TakeErrors();
+        EXPECT_EQ(errors.size(), test.errors);
+        EXPECT_THAT(errors, testing::Each(HasSubstr(test.error)));
     }
 }
 
