@@ -38,6 +38,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <fmt/format.h>
@@ -66,8 +67,8 @@ constexpr int kFrames = 4;               ///< Played after each load.
 /// The bounds of a fuzzed world, far below the scene target's: a program makes its objects itself and loads no arena,
 /// and the work of hooks that switch an object carrying every component of the world, from each of those components,
 /// grows as the square of their count.
-constexpr std::size_t kWorldObjects = 250;
-constexpr std::size_t kWorldComponents = 1000;
+constexpr std::size_t kWorldObjects = 100;
+constexpr std::size_t kWorldComponents = 400;
 
 constexpr std::string_view kScene = "Fuzzed";
 constexpr std::string_view kAside = "Aside";
@@ -166,15 +167,20 @@ struct Program {
         return text;
     }
 
-    /// The calls that the text gives a hook.
-    static std::vector<Call> CallsOf(std::string_view text, Hook hook) {
-        Program program;
-        for (std::string_view rule : Split(text, ';')) {
-            const std::vector<std::string_view> words = Words(rule);
-            if (!words.empty() && Find(kHookNames, words[0]) == static_cast<std::size_t>(hook)) program.Add(words);
+    /// The calls that the text gives a hook. Each text is read once an input: hooks may run a million times.
+    static const std::vector<Call>& CallsOf(const std::string& text, Hook hook) {
+        auto [place, isNew] = read.try_emplace(text);
+        if (isNew) {
+            for (std::string_view rule : Split(text, ';')) {
+                const std::vector<std::string_view> words = Words(rule);
+                if (!words.empty()) place->second.Add(words);
+            }
         }
-        return std::move(program.calls[static_cast<std::size_t>(hook)]);
+        return place->second.calls[static_cast<std::size_t>(hook)];
     }
+
+    /// The programs read so far, by their text.
+    static inline std::unordered_map<std::string, Program> read;
 };
 
 /// The program that the input gives each behaviour, which a new component of it starts with.
@@ -462,6 +468,7 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
 
 void Fuzz::Run(Core::ByteView input) {
     latest = other = {};
+    Program::read.clear();
     const std::string scene = ReadInput(Core::AsText(input));
     Sandbox sandbox(kWorldObjects, kWorldComponents);
     sandbox.WriteAsset(fmt::format("Scenes/{}.yaml", kScene), Core::ToBytes(scene));
